@@ -1,0 +1,39 @@
+# make run      install what is missing, build, and play
+# make test     the same, then run every test and route
+# make build    only build; TARGET=acornaut-lab builds one program
+# make bench    measure the game against its budgets
+# make format   format the sources
+#
+# JOBS=n limits the processes; PRESET=sanitize or PRESET=touch builds that variant in a folder of its own.
+
+JOBS ?= $(shell nproc)
+PRESET ?= release
+BUILD := $(if $(filter release,$(PRESET)),build,build-$(PRESET))
+SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
+
+.PHONY: build run test bench format check-format packages clean
+
+build: packages
+	@test -f $(BUILD)/build.ninja || cmake --preset $(PRESET) --log-level=WARNING >/dev/null
+	@ninja -C $(BUILD) -j $(JOBS) -k 20 $(if $(MAKE_TERMOUT),,--quiet) $(TARGET)
+
+run: build
+	@$(BUILD)/acornaut
+
+test: build
+	@ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
+
+bench: build
+	@$(BUILD)/acornaut-lab bench
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+check-format: packages
+	@clang-format --dry-run --Werror $(SOURCES)
+
+packages:
+	@tools/install-packages
+
+clean:
+	rm -rf build build-*

@@ -1,0 +1,22 @@
+enable_testing()
+
+find_sources(test_sources tests/*.cpp)
+add_executable(acornaut-tests ${test_sources})
+target_include_directories(acornaut-tests PRIVATE tests)
+target_link_libraries(acornaut-tests PRIVATE game lab host baking GTest::gtest_main)
+# Tests take far longer to optimise than to run.
+target_compile_options(acornaut-tests PRIVATE -O0)
+target_precompile_headers(acornaut-tests PRIVATE ${standard_headers} <filesystem> <fstream> <gtest/gtest.h>)
+
+set(shards 8)
+foreach(shard RANGE 1 ${shards})
+  math(EXPR index "${shard} - 1")
+  add_test(NAME unit-${shard} COMMAND acornaut-tests --gtest_brief=1 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  set_tests_properties(unit-${shard} PROPERTIES ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+endforeach()
+
+find_sources(routes tests/routes/*.route)
+foreach(route ${routes})
+  get_filename_component(name ${route} NAME_WE)
+  add_test(NAME route-${name} COMMAND acornaut-lab pilot ${PROJECT_SOURCE_DIR}/${route})
+endforeach()
