@@ -65,7 +65,8 @@ TEST_F(Bake, PictureHoldsEveryFrameAndIgnoresThePageLayout) {
 }
 
 TEST_F(Bake, AGlowIsNotClipped) {
-    const auto sprite = render(R"svg(<filter id="f" x="-3" y="-3" width="7" height="7"><feGaussianBlur stdDeviation="5"/>
+    const auto sprite =
+        render(R"svg(<filter id="f" x="-3" y="-3" width="7" height="7"><feGaussianBlur stdDeviation="5"/>
         </filter><g id="s"><circle r="5" filter="url(#f)"/></g>)svg");
     EXPECT_GT(sprite.picture.width, 26);
 }
@@ -98,7 +99,8 @@ TEST_F(Bake, RefusesBadDrawingsWithFileLineAndReason) {
         DrawingLibrary fresh;
         OutputFolder out(folder.path() / "out");
         try {
-            bake_sprites(gather_sprites({good, draw("bad.svg", body)}, fresh), fresh, Oven(folder.path() / "cache"), out);
+            bake_sprites(gather_sprites({good, draw("bad.svg", body)}, fresh), fresh, Oven(folder.path() / "cache"),
+                         out);
             ADD_FAILURE() << "accepted " << body;
         } catch (const std::exception& error) {
             EXPECT_NE(std::string(error.what()).find(expected), std::string::npos) << error.what();

@@ -1,9 +1,8 @@
 #include "bake/image.h"
 
-#include <png.h>
-
 #include <algorithm>
 #include <bit>
+#include <png.h>
 
 #include "platform/content_error.h"
 

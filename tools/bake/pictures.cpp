@@ -1,7 +1,6 @@
 #include "bake/pictures.h"
 
 #include <pango/pangocairo.h>
-
 #include <sstream>
 
 #include "bake/parallel.h"
@@ -72,8 +71,8 @@ using Owned = std::unique_ptr<T, decltype(&g_object_unref)>;
 using FontDescription = std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)>;
 
 FontMetrics measure(const Typeface& face) {
-    constexpr double em = 1000;          // Large, so that rounding to pixels does not count.
-    constexpr double spacing = 0.02;     // In ems: outlined letters need a little air.
+    constexpr double em = 1000;       // Large, so that rounding to pixels does not count.
+    constexpr double spacing = 0.02;  // In ems: outlined letters need a little air.
     constexpr double wider_blank = 0.06;
 
     PangoFontMap* fonts = pango_cairo_font_map_get_default();

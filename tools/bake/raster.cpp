@@ -1,9 +1,8 @@
 #include "bake/raster.h"
 
-#include <librsvg/rsvg.h>
-
 #include <algorithm>
 #include <cmath>
+#include <librsvg/rsvg.h>
 
 namespace acornaut::bake {
 namespace {

@@ -1,11 +1,10 @@
 #include "bake/text.h"
 
-#include <glib.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <glib.h>
 #include <memory>
 #include <sstream>
 
