@@ -10,8 +10,8 @@
 
 namespace acornaut {
 
-/// Every picture is baked at these multiples of game size.
-inline constexpr std::array baked_scales{1, 2, 4};
+/// Every picture is baked at these multiples of game size, so that drawing it is mostly plain copying.
+inline constexpr std::array baked_scales{1, 2, 3, 4};
 
 /// Frames of one size in rows, each inside a gutter so that filtering never reads a neighbour. In game pixels.
 struct SheetLayout {

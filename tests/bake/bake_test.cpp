@@ -73,10 +73,10 @@ TEST_F(Bake, AGlowIsNotClipped) {
 
 TEST_F(Bake, SheetsLeaveNoSeamOrDarkFringe) {
     const auto sprite = render("<g id='s'><rect width='2' height='2' fill='#fc0'/></g>");
-    EXPECT_EQ(pack_sheet(sprite, true).shrunk(master_scale).at(0, 0), 0xffffcc00);
+    EXPECT_EQ(pack_sheet(sprite, true).shrunk(master_scale, 1).at(0, 0), 0xffffcc00);
 
     const auto file = folder.path() / "sheet.png";
-    pack_sheet(sprite, false).shrunk(master_scale).write_png(file);
+    pack_sheet(sprite, false).shrunk(master_scale, 1).write_png(file);
     png_image png{.version = PNG_IMAGE_VERSION};
     ASSERT_TRUE(png_image_begin_read_from_file(&png, file.c_str()));
     std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(png));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <numeric>
 #include <png.h>
 
 #include "platform/content_error.h"
@@ -70,15 +71,17 @@ void Image::extrude(PixelArea area, int distance) {
     }
 }
 
-Image Image::shrunk(int factor) const {
-    if (factor == 1) return *this;
-    Image small(width_ / factor, height_ / factor);
+Image Image::shrunk(int from, int to) const {
+    if (from == to) return *this;
+    const int factor = from / std::gcd(from, to), repeats = to / std::gcd(from, to);
+    Image small(width_ * to / from, height_ * to / from);
     const std::uint32_t samples = factor * factor;
     for (int y = 0; y < small.height_; ++y) {
         for (int x = 0; x < small.width_; ++x) {
             ChannelSums sums;
             for (int dy = 0; dy < factor; ++dy) {
-                for (int dx = 0; dx < factor; ++dx) sums.add(at(x * factor + dx, y * factor + dy));
+                for (int dx = 0; dx < factor; ++dx)
+                    sums.add(at((x * factor + dx) / repeats, (y * factor + dy) / repeats));
             }
             if (sums.alpha > 0) small.at(x, y) = (sums.alpha + samples / 2) / samples << 24 | sums.colour(1, samples);
         }

@@ -35,8 +35,8 @@ public:
     /// Repeats the area's outermost pixels outward.
     void extrude(PixelArea area, int distance);
 
-    /// Each pixel is the mean of a square of this image's.
-    Image shrunk(int factor) const;
+    /// Makes `to` pixels of every `from`, across and down. Each is the mean of the square that it covers.
+    Image shrunk(int from, int to) const;
 
     /// Transparent pixels take the colour of visible neighbours, so that filtering draws no dark fringe.
     void write_png(const std::filesystem::path& path) const;

@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Raise this when the same markup is to give different pixels: it keeps old results in the cache from being used.
-constexpr std::string_view recipe_version = "sheet 1";
+constexpr std::string_view recipe_version = "sheet 2";
 constexpr const char* font_family = "Dosis";
 
 std::string text_of(PixelArea area) {
@@ -36,7 +36,7 @@ PixelArea bake_sheet(std::string_view name, const std::vector<std::string>& pose
         write_if_changed(folder / "area", text_of(rendered.picture));
         if (rendered.picture.width == 0) return;
         const Image sheet = pack_sheet(rendered, box.has_value());
-        for (const int scale : baked_scales) sheet.shrunk(master_scale / scale).write_png(folder / png_for(scale));
+        for (const int scale : baked_scales) sheet.shrunk(master_scale, scale).write_png(folder / png_for(scale));
     });
 
     PixelArea picture;
