@@ -1,0 +1,51 @@
+#include "core/contracts/enemy.h"
+
+#include "core/effects/effects.h"
+#include "core/hero/hero.h"
+
+namespace acornaut {
+
+bool enemy::strike(Harm harm, int damage, int blink) {
+    if (!open_to(harm)) return false;
+    wound(damage, blink);
+    return true;
+}
+
+void enemy::wound(int damage, int blink) {
+    life -= damage;
+    hit = true;
+    start(hit_ends, blink);
+}
+
+void enemy::capture() {
+    freeze = true;
+    halt();
+}
+
+void enemy::vanish() {
+    spawn = false;
+    destroy();
+}
+
+void enemy::vanish_as_killed() {
+    remember();
+    ++global().statkills;
+    vanish();
+}
+
+void enemy::burn(Hero& burner) {
+    if (resists(Harm::fire)) return;
+    ++global().statkills;
+    scatter_embers(game(), box(), 30);
+    hit = false;  // So its death takes itself for a burn, and does not pay a second time.
+    destroy();
+    play(Sound::sound_burn);
+    Coins(game(), burner.position(), coins);
+}
+
+namespace {
+const auto weapon_definition = define<weapon, Body>("weapon");
+const auto enemy_definition = define<enemy, Body>("enemy").depth(10).setting("coins", &enemy::coins);
+}  // namespace
+
+}  // namespace acornaut

@@ -1,0 +1,159 @@
+#include "platform/population.h"
+
+#include <stdexcept>
+
+namespace acornaut {
+namespace {
+
+constexpr auto id_of = [](const auto& object) { return object->id(); };
+
+auto place_of(auto& objects, ObjectId id) { return std::ranges::lower_bound(objects, id, {}, id_of); }
+
+std::shared_ptr<Object> make(TypeId type) {
+    if (!type || !type->make) {
+        throw std::logic_error("no object can be made of the type '" + std::string(type ? type->name : "") + "'");
+    }
+    return std::shared_ptr<Object>(type->make());
+}
+
+}  // namespace
+
+Population::Population(World& world) : world_(world), family_places_(all_types().size()) {}
+
+Population::Population(World& world, const Population& original)
+    : world_(world), next_id_(original.next_id_), sleepers_(original.sleepers_), family_places_(all_types().size()) {
+    awake_.reserve(original.awake_.size());
+    for (const auto& object : original.awake_) admit(std::shared_ptr<Object>(object->type()->copy(*object)));
+}
+
+Object& Population::add(TypeId type, Point at) {
+    const auto object = make(type);
+    object->id_ = std::exchange(next_id_, ObjectId{static_cast<std::uint32_t>(next_id_) + 1});
+    object->wear(type);
+    object->move_to(at);
+    object->previous = object->home = at;
+    admit(object);
+    return *object;
+}
+
+void Population::remove(Object& object) {
+    departed_.push_back(dismiss(object));
+    object.state_ = Object::State::gone;
+}
+
+Object& Population::replace(Object& object, TypeId type) {
+    const auto heir = make(type);
+    *heir = object;  // Only the part that every object has.
+    heir->wear(type);
+    if (object.gone()) return *departed_.emplace_back(heir);  // The dead do not come back as something else.
+    remove(object);
+    admit(heir);
+    return *heir;
+}
+
+void Population::retype(Object& object, TypeId type) {
+    if (object.awake()) leave_families(object);
+    object.type_ = type;
+    if (object.awake()) join_families(object);
+}
+
+void Population::clear(bool spare_travellers) {
+    const auto stays = [&](TypeId type) { return spare_travellers && type->traits->outlives_room; };
+    wake_those([&](const Sleeper& sleeper) { return stays(sleeper.object->type()); });
+    sleepers_.clear();
+    families_.assign(1, {});
+    std::ranges::fill(family_places_, 0);
+    for (auto& object : std::exchange(awake_, {})) {
+        if (stays(object->type())) admit(std::move(object));
+    }
+    sweep();
+}
+
+void Population::put_to_sleep(Object& object) {
+    sleepers_.push_back({object.box(), object.id(), dismiss(object)});
+    object.state_ = Object::State::asleep;
+}
+
+void Population::wake_those(auto chosen) {
+    for (std::size_t i = 0; i < sleepers_.size();) {
+        if (!chosen(sleepers_[i])) {
+            ++i;
+            continue;
+        }
+        claim(sleepers_[i]);
+        admit(std::move(sleepers_[i].object));
+        std::swap(sleepers_[i], sleepers_.back());
+        sleepers_.pop_back();
+    }
+}
+
+void Population::wake(TypeId type) {
+    wake_those([type](const Sleeper& sleeper) { return sleeper.object->type()->is_a(type); });
+}
+
+void Population::wake(const Box& region) {
+    wake_those([&region](const Sleeper& sleeper) { return sleeper.box.overlaps(region); });
+}
+
+Object* Population::find(ObjectId id, bool even_asleep) {
+    if (const auto place = place_of(awake_, id); place != awake_.end() && (*place)->id() == id) return place->get();
+    if (!even_asleep) return nullptr;
+    const auto sleeper = std::ranges::find(sleepers_, id, &Sleeper::id);
+    return sleeper == sleepers_.end() ? nullptr : &claim(*sleeper);
+}
+
+void Population::admit(std::shared_ptr<Object> object) {
+    object->world_ = &world_;
+    object->state_ = Object::State::awake;
+    join_families(*object);
+    const auto place = place_of(awake_, object->id());
+    awake_.insert(place, std::move(object));
+}
+
+std::shared_ptr<Object> Population::dismiss(Object& object) {
+    std::shared_ptr<Object> owner;
+    if (object.awake()) {
+        leave_families(object);
+        const auto place = place_of(awake_, object.id());
+        owner = std::move(*place);
+        awake_.erase(place);
+    } else {
+        const auto sleeper = std::ranges::find(sleepers_, object.id(), &Sleeper::id);
+        owner = std::move(sleeper->object);
+        sleepers_.erase(sleeper);
+    }
+    return owner;
+}
+
+void Population::join_families(Object& object) {
+    for (TypeId type = object.type(); type; type = type->parent) {
+        auto& place = family_places_[type->index];
+        if (place == 0) {
+            place = static_cast<std::uint16_t>(families_.size());
+            families_.emplace_back();
+        }
+        auto& family = families_[place];
+        const bool youngest = family.empty() || family.back()->id() < object.id();
+        family.insert(youngest ? family.end() : place_of(family, object.id()), &object);
+    }
+}
+
+void Population::leave_families(Object& object) {
+    for (TypeId type = object.type(); type; type = type->parent) {
+        auto& family = families_[family_places_[type->index]];
+        family.erase(place_of(family, object.id()));
+    }
+}
+
+/// Makes a sleeper this world's own before anybody can change it.
+Object& Population::claim(Sleeper& sleeper) {
+    if (sleeper.object.use_count() > 1) sleeper.object.reset(sleeper.object->type()->copy(*sleeper.object));
+    sleeper.object->world_ = &world_;
+    return *sleeper.object;
+}
+
+std::size_t Population::place_after(ObjectId id) const {
+    return static_cast<std::size_t>(std::ranges::upper_bound(awake_, id, {}, id_of) - awake_.begin());
+}
+
+}  // namespace acornaut

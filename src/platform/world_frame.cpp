@@ -1,0 +1,137 @@
+// One frame, phase by phase. Each phase visits the objects in order of creation.
+#include "platform/world.h"
+
+namespace acornaut {
+namespace {
+
+/// Whether the rule gives way to one for a type that is closer to the touched object's own.
+bool overruled(const TouchRule& rule, std::span<const TouchRule> rules, TypeId touched) {
+    for (TypeId type = touched; type != rule.other; type = type->parent) {
+        if (std::ranges::count(rules, type, &TouchRule::other) > 0) return true;
+    }
+    return false;
+}
+
+/// How far one edge of the view has to move to keep its margins to a coordinate.
+double catch_up(double edge, int size, double followed, double margin, double top_speed) {
+    margin = std::min(margin, size / 2.0);
+    const double move = std::clamp(edge, followed + margin - size, followed - margin) - edge;
+    return top_speed < 0 ? move : std::clamp(move, -top_speed, top_speed);
+}
+
+}  // namespace
+
+void World::visit(auto action) {
+    population_.visit([&](Object& object) {
+        if (change_pending()) return false;
+        action(object);
+        return true;
+    });
+}
+
+void World::advance(const Input& input) {
+    if (has_quit()) return;
+    display = input.display;
+    keys.read(input);
+    for (std::size_t i = 0; i < touches.size(); ++i) touches[i].read(input.fingers[i], display);
+    if (change_pending()) carry_out_change();
+
+    ++frame_;
+    audio.advance(1000.0 / frames_per_second);
+    scenery.advance();
+    for (ParticleLayer& layer : particle_layers) layer.advance();
+
+    for (Object* object : population_.members(type_of<Object>())) object->previous = object->position();
+    visit([](Object& object) { object.advance_animation(); });
+    run_phase(Event::begin_step, &Object::on_begin_step);
+    run_timers();
+    run_input();
+    run_phase(Event::step, &Object::on_step);
+    visit([](Object& object) { object.move(); });
+    run_contacts();
+    run_phase(Event::end_step, &Object::on_end_step);
+    follow_with_view();
+    population_.sweep();
+}
+
+void World::run_phase(Event event, void (Object::*handler)()) {
+    visit([=](Object& object) {
+        if (object.type()->handles(event)) (object.*handler)();
+    });
+}
+
+void World::run_timers() {
+    if (change_pending()) return;
+    // All count down before any fires, so that a timer set by another's handler never loses a frame.
+    for (Object* object : population_.members(type_of<Object>())) object->count_timers_down();
+    visit([this](Object& object) {
+        for (TimerId timer = 0; timer < std::ssize(object.timers_); ++timer) {
+            if (object.timers_[timer] != Object::due) continue;
+            if (!object.awake() || change_pending()) return;
+            object.cancel(timer);
+            object.on_timer(timer);
+        }
+    });
+}
+
+void World::run_input() {
+    visit([this](Object& object) {
+        if (object.type()->handles(Event::keys)) object.on_keys(keys);
+    });
+    for (const Touch& touch : touches) {
+        if (!touch.pressed) continue;
+        const Point place = view.corner() + touch.in_view;
+        const Shape finger(Box::between(place, place));
+        visit([&finger](Object& object) {
+            if (object.type()->handles(Event::tap) && object.overlaps(finger)) object.on_tap();
+        });
+    }
+}
+
+void World::run_contacts() {
+    const Box room{0, 0, room_width() - 1, room_height() - 1};
+    visit([&](Object& object) {
+        if (!object.type()->traits->touches.empty()) run_touch_rules(object);
+        const auto leaves = [&](Event event, const Box& bounds) {
+            return object.type()->handles(event) && object.awake() && !change_pending() &&
+                   !object.box().overlaps(bounds);
+        };
+        if (leaves(Event::outside_room, room)) object.on_outside_room();
+        if (leaves(Event::outside_view, view.box())) object.on_outside_view();
+    });
+}
+
+void World::run_touch_rules(Object& object) {
+    const TypeId type = object.type();
+    const auto& rules = type->traits->touches;
+    std::vector<Object*> touched;
+    for (const TouchRule& rule : rules) {
+        const auto candidates = population_.members(rule.other);
+        if (candidates.empty() && terrain_->members(rule.other).empty()) continue;
+
+        const Shape shape = object.shape();
+        touched.clear();
+        for (Object* other : candidates) {
+            if (other != &object && other->overlaps(shape)) touched.push_back(other);
+        }
+        terrain_->gather(rule.other, shape, touched);
+
+        // Any handler may move, change or destroy either side, so everything is tested again before each call.
+        for (Object* other : touched) {
+            const bool there = other->awake() || other->state_ == Object::State::terrain;
+            if (!there || !other->type()->is_a(rule.other) || !object.meets(*other)) continue;
+            if (!overruled(rule, rules, other->type())) rule.handler(object, *other);
+            if (!object.awake() || object.type() != type || change_pending()) return;
+        }
+    }
+}
+
+void World::follow_with_view() {
+    const Object* followed = find(view.follows);
+    if (!followed) return;
+    view.x += catch_up(view.x, View::width, followed->x, view.margin.x, view.top_speed.x);
+    view.y += catch_up(view.y, View::height, followed->y, view.margin.y, view.top_speed.y);
+    view.keep_inside(room_width(), room_height());
+}
+
+}  // namespace acornaut
