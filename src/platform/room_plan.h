@@ -69,6 +69,7 @@ struct RoomPlan {
     std::vector<TerrainCell> terrain;
     std::vector<Placement> objects;
     std::map<std::string, Path, std::less<>> paths;
+    std::string file;  ///< For saying where a mistake is.
 };
 
 /// Shared by all copies of a world, perhaps on several threads.

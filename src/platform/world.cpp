@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+#include "platform/content_error.h"
+
 namespace acornaut {
 
 WorldState::WorldState(const Devices& devices, std::uint64_t seed)
@@ -110,7 +112,13 @@ void World::place(const Placement& placement) {
     object.scale_y = placement.scale.y;
     object.rotation = placement.rotation;
     object.on_create();
-    for (const auto& [name, value] : placement.settings) apply_setting(object, placement.type, name, value);
+    for (const auto& [name, value] : placement.settings) {
+        try {
+            apply_setting(object, placement.type, name, value);
+        } catch (const std::invalid_argument& error) {
+            throw ContentError(plan_->file, placement.line, name + ": " + error.what());
+        }
+    }
 }
 
 }  // namespace acornaut

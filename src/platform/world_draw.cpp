@@ -48,7 +48,7 @@ void World::draw(Canvas& canvas, Point corner, Point size, const Object* without
         [&](const Object* object) { object->on_draw(painter); },
         [&](const TileLayer* layer) { layer->draw(painter, scenery.age()); },
         [&](const ParticleLayer* layer) { layer->draw(painter); },
-        [&](const Backdrop* backdrop) { scenery.draw(*backdrop, painter, corner); },
+        [&](const Backdrop* backdrop) { scenery.draw(*backdrop, painter, view.corner()); },
     };
     for (const Sheet& sheet : sheets) std::visit(draw_sheet, sheet.content);
 }

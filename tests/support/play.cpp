@@ -2,6 +2,8 @@
 
 #include "core/speech/dialog.h"
 #include "flow/services.h"
+#include "platform/host/content_folder.h"
+#include "platform/rooms/room_files.h"
 
 namespace acornaut {
 
@@ -41,11 +43,13 @@ public:
     explicit Rooms(std::optional<TestRoom> laid_out) : laid_out_(std::move(laid_out)) {}
 
     std::shared_ptr<const RoomPlan> plan_of(Room room) const override {
-        return std::make_shared<RoomPlan>(laid_out_ && room == laid_out_->room ? laid_out_->plan : TestRoom().plan);
+        if (!laid_out_) return files_.plan_of(room);
+        return std::make_shared<RoomPlan>(room == laid_out_->room ? laid_out_->plan : TestRoom().plan);
     }
 
 private:
     std::optional<TestRoom> laid_out_;
+    RoomFiles files_{host::find_content_folder() / "rooms"};
 };
 
 class Play::Ears final : public Mixer {

@@ -1,0 +1,24 @@
+#include "platform/host/frame.h"
+
+namespace acornaut::host {
+
+Display display_for(SDL_Point window_size) {
+    const double scale = std::min(1. * window_size.x / View::width, 1. * window_size.y / View::height);
+    const int width = std::max(1, whole(View::width * scale)), height = std::max(1, whole(View::height * scale));
+    return {.size = {window_size.x, window_size.y},
+            .picture_corner = {(window_size.x - width) / 2, (window_size.y - height) / 2},
+            .picture_size = {width, height}};
+}
+
+void draw_frame(const World& world, const Display& display, Renderer& renderer) {
+    const double rows = std::min(world.picture_size.y, display.picture_size.y);
+    renderer.begin_picture({View::width, View::height}, baked_scale_for(rows / View::height));
+    world.draw(renderer);
+
+    const Point corner = display.picture_corner, size = display.picture_size;
+    renderer.begin_overlay({whole(display.size.x), whole(display.size.y)},
+                           {whole(corner.x), whole(corner.y), whole(size.x), whole(size.y)});
+    world.draw_overlay(renderer);
+}
+
+}  // namespace acornaut::host

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/host/renderer.h"
+#include "platform/world.h"
+
+namespace acornaut::host {
+
+/// A window of that size, with the largest picture of the view's shape in its middle.
+Display display_for(SDL_Point window_size);
+
+/// Draws all that the window shows of the game: the view at the quality that it asks for, then its overlay.
+void draw_frame(const World& world, const Display& display, Renderer& renderer);
+
+}  // namespace acornaut::host

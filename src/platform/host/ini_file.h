@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/storage.h"
+
+namespace acornaut::host {
+
+/// The save file on disk.
+class IniFile final : public Storage {
+public:
+    explicit IniFile(std::filesystem::path path) : path_(std::move(path)) {}
+
+    std::optional<IniDocument> read() override;
+    bool write(const IniDocument& document) override;
+
+private:
+    std::filesystem::path path_;
+    bool unreadable_ = false;  ///< The file is there but could not be read, so a write would lose what it holds.
+};
+
+}  // namespace acornaut::host

@@ -1,0 +1,175 @@
+#include "platform/host/raster.h"
+
+#include <cstring>
+
+namespace acornaut::host {
+namespace {
+
+using Pixel = std::uint32_t;
+constexpr Pixel opaque_white = 0xffffffff;
+
+Pixel* row_of(const SDL_Surface& surface, int y) {
+    return reinterpret_cast<Pixel*>(static_cast<char*>(surface.pixels) + std::ptrdiff_t(y) * surface.pitch);
+}
+
+/// A pixel with 16 bits to a channel, so that one multiplication scales all four.
+using Wide = std::uint64_t;
+constexpr Wide low_bytes = 0x00ff00ff00ff00ff;
+
+Wide widen(Pixel pixel) { return (pixel | Wide(pixel) << 24) & low_bytes; }
+Pixel narrow(Wide wide) { return Pixel(wide | wide >> 24); }
+/// `amount` runs from 0 to 256.
+Wide scaled(Wide wide, unsigned amount) { return wide * amount >> 8 & low_bytes; }
+Wide mixed(Wide from, Wide to, unsigned amount) { return (from * (256 - amount) + to * amount) >> 8 & low_bytes; }
+
+Pixel premultiplied(Colour colour, double alpha) {
+    const Pixel solid = 0xff000000 | colour.r << 16 | colour.g << 8 | colour.b;
+    return narrow(scaled(widen(solid), unsigned(alpha * 256 + 0.5)));
+}
+
+Pixel tinted(Pixel pixel, Pixel tint) {
+    const auto channel = [=](int shift) { return (pixel >> shift & 255) * ((tint >> shift & 255) + 1) >> 8 << shift; };
+    return channel(24) | channel(16) | channel(8) | channel(0);
+}
+
+void put(Pixel& target, Pixel source, bool additive) {
+    if (additive) {
+        const Wide sum = widen(target) + widen(source);
+        target = narrow((sum | (sum >> 8 & low_bytes) * 255) & low_bytes);
+    } else if (source >= 0xff000000) {
+        target = source;
+    } else if (source != 0) {
+        target = source + narrow(scaled(widen(target), 256 - (source >> 24)));
+    }
+}
+
+/// The first pixel whose centre lies at or past a coordinate. Shapes that share an edge so share no pixel.
+int first_pixel(double coordinate, int limit) { return -floor_to_int(-std::clamp(coordinate - 0.5, 0., 1. * limit)); }
+
+/// A stamp of its natural size, upright or mirrored, in one colour: nearly all of a picture.
+void copy(const RasterSheet& sheet, const Stamp& stamp, Pixel tint, SDL_Surface& target) {
+    const SDL_Rect source = stamp.source;
+    const int way = sign(stamp.across.x);
+    const int left = whole(stamp.corner.x) - (way < 0 ? source.w : 0), top = whole(stamp.corner.y);
+    const int from = std::max(left, 0), count = std::min(left + source.w, target.w) - from;
+    const int first_column = source.x + (way < 0 ? source.w - 1 : 0) + way * (from - left);
+    const bool plain = tint == opaque_white && !stamp.additive, additive = stamp.additive;
+    if (count <= 0) return;
+
+    for (int y = std::max(top, 0); y < std::min(top + source.h, target.h); ++y) {
+        const Pixel* in = row_of(*sheet.surface, source.y + y - top) + first_column;
+        Pixel* out = row_of(target, y) + from;
+        if (plain && sheet.opaque && way > 0) {
+            std::memcpy(out, in, count * sizeof(Pixel));
+        } else if (plain) {
+            for (int i = 0; i < count; ++i) put(out[i], in[i * way], false);
+        } else {
+            for (int i = 0; i < count; ++i) {
+                if (const Pixel pixel = in[i * way]) put(out[i], tinted(pixel, tint), additive);
+            }
+        }
+    }
+}
+
+/// Filters between the four pixels around a place, given from 0 to 1 across and down the source.
+Pixel sample(const SDL_Surface& sheet, SDL_Rect source, double across, double down) {
+    const int x = std::clamp(int(across * source.w * 256) - 128, 0, (source.w - 1) * 256);
+    const int y = std::clamp(int(down * source.h * 256) - 128, 0, (source.h - 1) * 256);
+    // The sheet's gutter makes it safe to read one pixel past the source.
+    const Pixel* upper = row_of(sheet, source.y + (y >> 8)) + source.x + (x >> 8);
+    const Pixel* lower = upper + sheet.pitch / sizeof(Pixel);
+    if ((upper[0] == upper[1]) & (upper[0] == lower[0]) & (upper[0] == lower[1])) return upper[0];
+    return narrow(mixed(mixed(widen(upper[0]), widen(upper[1]), x & 255),
+                        mixed(widen(lower[0]), widen(lower[1]), x & 255), y & 255));
+}
+
+/// Any other stamp: each pixel under it looks up where in the source it lies.
+void warp(const RasterSheet& sheet, const Stamp& stamp, const std::array<Pixel, 4>& tints, bool one_tint,
+          SDL_Surface& target) {
+    const Point corner = stamp.corner, across = stamp.across, down = stamp.down;
+    const double area = across.x * down.y - across.y * down.x;
+    if (about(area, 0)) return;
+    const auto reach = [](double from, double a, double b, int limit) {
+        return std::pair(first_pixel(from + std::min(a, 0.) + std::min(b, 0.), limit),
+                         first_pixel(from + std::max(a, 0.) + std::max(b, 0.), limit));
+    };
+    const auto [left, right] = reach(corner.x, across.x, down.x, target.w);
+    const auto [top, bottom] = reach(corner.y, across.y, down.y, target.h);
+    const Point per_column{down.y / area, -across.y / area}, per_row{-down.x / area, across.x / area};
+    const SDL_Rect source = stamp.source;
+    const bool additive = stamp.additive;
+
+    for (int y = top; y < bottom; ++y) {
+        Pixel* out = row_of(target, y);
+        Point at = per_column * (left + 0.5 - corner.x) + per_row * (y + 0.5 - corner.y);
+        for (int x = left; x < right; ++x, at = at + per_column) {
+            if (below(at.x, 0) || above(at.x, 1) || below(at.y, 0) || above(at.y, 1)) continue;
+            const Pixel pixel = sample(*sheet.surface, source, at.x, at.y);
+            if (pixel == 0) continue;
+            const auto between = [&](int from, int to) { return mixed(widen(tints[from]), widen(tints[to]), int(at.x * 256)); };
+            const Pixel tint = one_tint ? tints[0] : narrow(mixed(between(0, 1), between(3, 2), int(at.y * 256)));
+            put(out[x], tint == opaque_white ? pixel : tinted(pixel, tint), additive);
+        }
+    }
+}
+
+/// Where an edge of a triangle crosses a row.
+struct Crossing {
+    double x;
+    Wide colour;
+};
+
+Crossing cross(const Vertex& upper, const Vertex& lower, double y) {
+    const double along = (y - upper.at.y) / (lower.at.y - upper.at.y);
+    return {upper.at.x + (lower.at.x - upper.at.x) * along,
+            widen(premultiplied(blend(upper.colour, lower.colour, along),
+                                upper.alpha + (lower.alpha - upper.alpha) * along))};
+}
+
+}  // namespace
+
+RasterSheet::RasterSheet(Owned<SDL_Surface> straight) : surface(std::move(straight)) {
+    for (int y = 0; y < surface->h; ++y) {
+        for (Pixel& pixel : std::span(row_of(*surface, y), surface->w)) {
+            const Pixel alpha = pixel >> 24;
+            if (alpha == 255) continue;
+            opaque = false;
+            pixel = narrow(scaled(widen(pixel | 0xff000000), alpha + 1));
+        }
+    }
+}
+
+void rasterise(const RasterSheet& sheet, const Stamp& stamp, SDL_Surface& target) {
+    std::array<Pixel, 4> tints;
+    std::ranges::transform(stamp.colours.colours, tints.begin(),
+                           [&](Colour colour) { return premultiplied(colour, stamp.alpha); });
+    const bool one_tint = std::ranges::count(tints, tints[0]) == std::ssize(tints);
+    const bool natural = std::abs(stamp.across.x) == stamp.source.w && stamp.across.y == 0 &&
+                         stamp.down == Point{0, stamp.source.h};
+    natural && one_tint ? copy(sheet, stamp, tints[0], target) : warp(sheet, stamp, tints, one_tint, target);
+}
+
+void rasterise(std::span<const Vertex, 3> triangle, bool additive, SDL_Surface& target) {
+    std::array<Vertex, 3> corners{triangle[0], triangle[1], triangle[2]};
+    std::ranges::sort(corners, {}, [](const Vertex& vertex) { return vertex.at.y; });
+    const auto& [top, middle, bottom] = corners;
+
+    for (int y = first_pixel(top.at.y, target.h); y < first_pixel(bottom.at.y, target.h); ++y) {
+        const double centre = y + 0.5;
+        Crossing left = cross(top, bottom, centre);
+        Crossing right = centre < middle.at.y ? cross(top, middle, centre) : cross(middle, bottom, centre);
+        if (left.x > right.x) std::swap(left, right);
+        Pixel* out = row_of(target, y);
+        const int from = first_pixel(left.x, target.w), to = first_pixel(right.x, target.w);
+        if (left.colour == right.colour) {
+            for (int x = from; x < to; ++x) put(out[x], narrow(left.colour), additive);
+            continue;
+        }
+        const double per_column = 256 / (right.x - left.x);
+        for (int x = from; x < to; ++x) {
+            put(out[x], narrow(mixed(left.colour, right.colour, int((x + 0.5 - left.x) * per_column))), additive);
+        }
+    }
+}
+
+}  // namespace acornaut::host

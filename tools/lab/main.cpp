@@ -1,0 +1,84 @@
+// acornaut-lab: the game without a window, for whoever makes content.
+#include <iostream>
+
+#include "bake/pictures.h"
+#include "bake/proof_sheet.h"
+#include "bake/text.h"
+#include "lab/commands.h"
+
+namespace acornaut::lab {
+namespace {
+
+int sheet_command(Arguments& arguments) {
+    const int zoom = arguments.number("--zoom", 4);
+    const auto operands = arguments.operands(2, 2);
+    bake::DrawingLibrary library;
+    auto sprites = bake::gather_sprites(bake::files_in(ACORNAUT_SOURCES, ".svg"), library);
+    std::erase_if(sprites, [&](const auto& sprite) { return !sprite.name.starts_with(operands[0]); });
+    if (sprites.empty()) throw std::runtime_error("no sprite's name begins with " + operands[0]);
+    bake::write_proof_sheet(operands[1], sprites, library, zoom);
+    return 0;
+}
+
+struct Command {
+    std::string_view name;
+    int (*run)(Arguments&);
+    std::string_view usage;
+};
+
+constexpr Command commands[]{
+    {"sheet", sheet_command, R"(PREFIX OUT.png [--zoom N]
+    Every frame of the sprites whose names begin with PREFIX, with origins and masks.)"},
+    {"map", map_command, R"(ROOM OUT.png [--masks] [--region X,Y,WIDTH,HEIGHT] [--zoom N] [--keys FILE]
+    The room in strips, with rulers. Lines that cannot be loaded are reported and left out.
+    --masks   outlines terrain, masks and paths, and names the objects
+    --keys    draws the hero's trail for those keys, such as the pilot has recorded)"},
+    {"play", play_command, R"(ROOM [--keys FILE] [--frames N] [--seed S] [--trace] [--shot FRAME:OUT.png]...
+    A run. A line of FILE is a frame count and the keys held, "12 right+space" or "30 -", of: left right up down
+    space shift ctrl enter escape 1 2 3 4. Without --frames it lasts as long as its keys and pictures need.
+    --press "30 right; 12 right+space"   the keys, without a file
+    --trace                              prints frame,room,x,y,health,lives,money
+    --strip FIRST,STEP,COUNT:OUT.png     several shots on one page
+    --at X,Y                             starts the hero there
+    --save FILE                          keeps the save file there instead of in memory
+    --window WIDTH,HEIGHT  --quality low|med|high  --touch
+    --draft                              leaves out the lines of the room that cannot be loaded)"},
+    {"check", check_command, R"([ROOM]...
+    Builds the rooms, or all rooms, and reports their mistakes.)"},
+    {"soak", soak_command, R"([ROOM]... [--frames N] [--seed S]
+    Random keys in the rooms, or in all rooms.)"},
+    {"bench", bench_command, R"([ROOM]...
+    Measures the rooms, or all rooms, against the budgets.)"},
+};
+
+void print_usage(std::ostream& out) {
+    out << "usage: acornaut-lab COMMAND ...\nROOM is a room's name or the path of a .tmx file.\n";
+    for (const Command& command : commands) out << '\n' << command.name << ' ' << command.usage << '\n';
+}
+
+int run(const std::vector<std::string>& words) {
+    if (std::ranges::count(words, "--help") > 0) {
+        print_usage(std::cout);
+        return 0;
+    }
+    if (words.empty()) throw UsageError("no command");
+    const auto command = std::ranges::find(commands, words[0], &Command::name);
+    if (command == std::end(commands)) throw UsageError("unknown command " + words[0]);
+    Arguments arguments({words.begin() + 1, words.end()});
+    return command->run(arguments);
+}
+
+}  // namespace
+}  // namespace acornaut::lab
+
+int main(int count, char** words) {
+    try {
+        return acornaut::lab::run({words + 1, words + count});
+    } catch (const acornaut::lab::UsageError& error) {
+        std::cerr << "acornaut-lab: " << error.what() << " (see --help)\n";
+        return 2;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}
