@@ -16,6 +16,13 @@ constexpr double fade_per_frame = 0.05;
 
 }  // namespace
 
+void Corpse::dress(Object& body) const {
+    body.animate(sprite, frame_speed);
+    body.frame = frame;
+    body.scale_x = facing;
+    body.velocity.set(speed.x, speed.y);
+}
+
 void enemydie::on_create() {
     pos = Pos::air;
     start(still_check, still_check_interval);
@@ -39,10 +46,7 @@ void enemydie::on_step() {
 
 enemydie& leave_corpse(const Actor& maker, Point at, const Corpse& corpse) {
     auto& body = maker.create<enemydie>(at);
-    body.animate(corpse.sprite, corpse.frame_speed);
-    body.frame = corpse.frame;
-    body.scale_x = corpse.facing;
-    body.velocity.set(corpse.speed.x, corpse.speed.y);
+    corpse.dress(body);
     return body;
 }
 

@@ -11,6 +11,8 @@ struct Corpse {
     double frame_speed = 1;
     int facing = 1;
     Point speed;
+
+    void dress(Object& body) const;
 };
 
 /// Plays its animation once, flies, lands, slides to a stop and fades.
