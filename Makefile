@@ -2,6 +2,7 @@
 # make test     the same, then run every test and route
 # make build    only build; TARGET=acornaut-lab builds one program
 # make bench    measure the game against its budgets
+# make soak     play every room with random keys
 # make format   format the sources
 #
 # JOBS=n limits the processes; PRESET=sanitize or PRESET=touch builds that variant in a folder of its own.
@@ -11,7 +12,7 @@ PRESET ?= release
 BUILD := $(if $(filter release,$(PRESET)),build,build-$(PRESET))
 SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
 
-.PHONY: build run test bench format check-format packages clean
+.PHONY: build run test bench soak format check-format packages clean
 
 build: packages
 	@test -f $(BUILD)/build.ninja || cmake --preset $(PRESET) --log-level=WARNING >/dev/null
@@ -25,6 +26,9 @@ test: build
 
 bench: build
 	@$(BUILD)/acornaut-lab bench
+
+soak: build
+	@$(BUILD)/acornaut-lab soak
 
 format: packages
 	@clang-format -i $(SOURCES)

@@ -76,7 +76,7 @@ bool IniFile::write(const IniDocument& document) {
         ini.SetValue(section.c_str(), key.c_str(), in_quotes(value).c_str());
     }
     std::string text;
-    return !unreadable_ && ini.Save(text) >= 0 && replace_file(path_, text);
+    return !path_.empty() && !unreadable_ && ini.Save(text) >= 0 && replace_file(path_, text);
 }
 
 }  // namespace acornaut::host
