@@ -20,3 +20,5 @@ foreach(route ${routes})
   get_filename_component(name ${route} NAME_WE)
   add_test(NAME route-${name} COMMAND acornaut-lab pilot ${PROJECT_SOURCE_DIR}/${route})
 endforeach()
+
+add_test(NAME rooms COMMAND acornaut-lab check)

@@ -2,6 +2,8 @@
 
 // Values are bytes to us: without this SimpleIni asks for a converter that is not packaged with it.
 #define SI_NO_CONVERSION
+// Debian's copy of the header holds back the function bodies unless it is asked.
+#define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 #include <cstdio>
 #include <unistd.h>

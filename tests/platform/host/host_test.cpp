@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "platform/content_error.h"
+#include "platform/host/content_folder.h"
+#include "platform/host/controls.h"
+#include "platform/host/ini_file.h"
+#include "platform/host/notice_board.h"
+#include "platform/host/pacer.h"
+#include "platform/host/software_renderer.h"
+#include "platform/painter.h"
+#include "support/scratch_folder.h"
+
+namespace acornaut::host {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(IniFile, ValuesComeBackExactlyAndForeignEntriesAreKept) {
+    const ScratchFolder folder;
+    IniFile file(folder.write("data.ini", "[Other]\nkey = plain\n"));
+    auto document = file.read().value();
+    EXPECT_EQ(document.text("Other", "key", ""), "plain");
+    document.set("Data", "save", "  32 160 \"a\"\n[Data1]\\n\\");
+    document.set("Data", "xpos", 0.1 + 0.2);
+    ASSERT_TRUE(file.write(document));
+    EXPECT_EQ(file.read(), document);
+}
+
+TEST(IniFile, AFailedWriteIsReportedAndLeavesNothingBehind) {
+    const ScratchFolder folder;
+    EXPECT_FALSE(IniFile(folder.path() / "nowhere/data.ini").write({}));
+    std::filesystem::create_directory(folder.path() / "data.ini");
+    EXPECT_FALSE(IniFile(folder.path() / "data.ini").write({}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST(Pacer, LateWakingDoesNotSlowTheGameAndAStallIsNotRacedAfter) {
+    const Pacer::Clock::time_point start;
+    Pacer pacer(start);
+    for (int step = 0; step < 300; ++step) EXPECT_TRUE(pacer.count_step(pacer.next_step() + 5ms, 30));
+    EXPECT_LT(abs(pacer.next_step() - (start + 10s)), 1ms);
+
+    int hurried = 0;
+    for (const auto now = start + 60s; pacer.next_step() <= now; ++hurried) pacer.count_step(now, 30);
+    EXPECT_EQ(hurried, 1 + Pacer::most_steps_behind);
+}
+
+TEST(Controls, ABriefTapCountsOnceAndLosingFocusLetsGo) {
+    Controls controls;
+    const auto key = [&](Uint32 type, SDL_Scancode code) {
+        controls.handle({.key = {.type = type, .keysym = {code}}}, {});
+    };
+    key(SDL_KEYDOWN, SDL_SCANCODE_SPACE);
+    key(SDL_KEYUP, SDL_SCANCODE_SPACE);
+    key(SDL_KEYDOWN, SDL_SCANCODE_LEFT);
+    EXPECT_EQ(controls.take().tapped, (KeySet{Key::space, Key::left}));
+    const Input next = controls.take();
+    EXPECT_EQ(next.down, Key::left);
+    EXPECT_TRUE(next.tapped.empty());
+    controls.handle({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}}, {});
+    EXPECT_TRUE(controls.take().down.empty());
+}
+
+TEST(NoticeBoard, TakesOnlyThePressThatAnswersIt) {
+    NoticeBoard board;
+    std::vector<Notice> notices{{"Hello"}, {"Rate it?", "Yes", "No"}};
+    board.take(notices);
+    Input input{.down = {Key::enter, Key::right}, .tapped = Key::enter};
+    EXPECT_FALSE(board.answer(input));
+    EXPECT_EQ(input.down | input.tapped, Key::right);
+    input = {.tapped = Key::enter};
+    EXPECT_TRUE(board.answer(input));
+    input = {.tapped = Key::enter};
+    board.answer(input);
+    EXPECT_EQ(input.tapped, Key::enter);
+}
+
+TEST(SoftwareRenderer, TilesAndTrianglesLeaveNoSeamsAtAnyScale) {
+    SoftwareRenderer renderer(find_content_folder());
+    Random random;
+    const Painter painter(renderer, {0.5, 0.37}, {100, 40}, random);
+    const auto colours = [&] {
+        const auto* pixels = static_cast<const Uint32*>(renderer.target().pixels);
+        std::set<Uint32> seen;
+        for (const Uint32 pixel : std::span(pixels, renderer.target().w * renderer.target().h))
+            seen.insert(pixel & 0xffffff);
+        return seen;
+    };
+    for (const int scale : baked_scales) {
+        renderer.begin_picture({100, 40}, scale);
+        renderer.clear(colour::blue);
+        painter.sprite(sprite_named("fields_fill"), 0, {0, 0});
+        painter.sprite(sprite_named("fields_fill"), 0, {128, 0}, {.scale = {-1, 1}});
+        for (const Uint32 colour : colours()) ASSERT_GT(colour >> 16, colour & 255) << "soil is redder than blue";
+
+        renderer.clear(colour::white);
+        painter.disc({50.3, 20}, 90, colour::black, colour::black, 0.5);
+        EXPECT_EQ(colours().size(), 1);
+    }
+}
+
+TEST(SoftwareRenderer, ADamagedPictureIsAnError) {
+    const ScratchFolder content;
+    content.write(sheet_file("fields_fill", 1), "no picture");
+    SoftwareRenderer renderer(content.path());
+    renderer.begin_picture({64, 64}, 1);
+    EXPECT_THROW(renderer.sprite(sprite_named("fields_fill"), 0, {}, {}), ContentError);
+}
+
+}  // namespace
+}  // namespace acornaut::host

@@ -1,0 +1,79 @@
+// What would come out of the speakers, heard through OpenAL's loopback device.
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+#include <gtest/gtest.h>
+
+#include "platform/host/content_folder.h"
+#include "platform/host/openal_mixer.h"
+#include "sounds.h"
+
+namespace acornaut::host {
+namespace {
+
+struct Loopback {
+    static constexpr int rate = 44100;
+    static constexpr ALCint format[]{
+        ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, rate, 0};
+    static constexpr Voice voice{1};
+
+    ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
+    std::unique_ptr<OpenAlMixer> mixer = OpenAlMixer::on(device, find_content_folder(), format);
+
+    std::vector<float> listen(int milliseconds, int between_updates = 10) {
+        std::vector<float> heard(rate * milliseconds / 1000);
+        const int piece = rate * between_updates / 1000;
+        for (std::size_t at = 0; at + piece <= heard.size(); at += piece) {
+            alcRenderSamplesSOFT(device, &heard[at], piece);
+            mixer->update(between_updates);
+        }
+        return heard;
+    }
+};
+
+double loudness(const std::vector<float>& heard) {
+    return std::sqrt(std::inner_product(heard.begin(), heard.end(), heard.begin(), 0.) / heard.size());
+}
+
+TEST(Mixer, DoublePitchPlaysTheSameWavesInHalfTheTime) {
+    const auto waves = [](double pitch, int milliseconds) {
+        Loopback speaker;
+        speaker.mixer->start(speaker.voice, Sound::sound_bell, false, pitch, 1);
+        const auto heard = speaker.listen(milliseconds);
+        int crossings = 0;
+        for (std::size_t i = 1; i < heard.size(); ++i) crossings += heard[i - 1] < 0 && heard[i] >= 0;
+        return crossings;
+    };
+    const int natural = waves(1, 80);
+    EXPECT_GT(natural, 20);
+    EXPECT_NEAR(waves(2, 40), natural, natural * 0.05);
+}
+
+TEST(Mixer, AFadeRunsInMillisecondsAndReplacesTheOneBefore) {
+    const auto half_way = [](double goal) {
+        Loopback speaker;
+        speaker.mixer->start(speaker.voice, Sound::music_fields, true, 1, 0.7);
+        speaker.mixer->fade(speaker.voice, 0.1, 50);
+        speaker.mixer->fade(speaker.voice, goal, 4000);
+        speaker.listen(1950);
+        return loudness(speaker.listen(100));
+    };
+    EXPECT_NEAR(half_way(0) / half_way(0.7), 0.5, 0.03);
+}
+
+TEST(Mixer, MusicOutlastsAStallAndItsOwnEndButKeepsAPause) {
+    Loopback speaker;
+    speaker.mixer->start(speaker.voice, Sound::music_stageclear, true, 1, 0.7);
+    speaker.listen(3000, 3000);
+    EXPECT_GT(loudness(speaker.listen(500)), 0.005);
+    speaker.listen(Sound::music_stageclear.milliseconds - 1000);
+    EXPECT_GT(loudness(speaker.listen(500)), 0.005);
+
+    speaker.mixer->set_paused(speaker.voice, true);
+    speaker.listen(100);
+    EXPECT_LT(loudness(speaker.listen(100)), 0.0001);
+    speaker.mixer->set_paused(speaker.voice, false);
+    EXPECT_GT(loudness(speaker.listen(500)), 0.005);
+}
+
+}  // namespace
+}  // namespace acornaut::host
