@@ -27,7 +27,11 @@ class ladder final : public Actor {};
 class hangblock final : public Actor {};
 
 /// Any body of water. It does nothing: those who enter it know how to behave there.
-class Waters : public Actor {};
+class Waters : public Actor {
+public:
+    void on_create() override;
+    void on_draw(const Painter& painter) const override;
+};
 
 /// Takes the hero elsewhere when he presses up in front of it.
 class teleportblock final : public Actor {
