@@ -55,6 +55,12 @@ bool slot_is_empty(const IniDocument& file, int slot) {
     return file.real(data_section(slot), "lives", empty_slot) == empty_slot;
 }
 
+void store_lives(Game& game, int lives) {
+    edit_save_file(game, [lives, slot = game.global.savename](IniDocument& file) {
+        if (!slot_is_empty(file, slot)) file.set(data_section(slot), "lives", lives);
+    });
+}
+
 Graphics check_save_file(Game& game) {
     const auto found = game.save_file.read();
     const bool outdated = found && found->real("Version", "version", 0) == 0;

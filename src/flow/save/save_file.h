@@ -20,6 +20,9 @@ bool edit_save_file(Game& game, const std::function<void(IniDocument&)>& change)
 
 bool slot_is_empty(const IniDocument& file, int slot);
 
+/// Changes the lives of the current slot and nothing else. An empty slot stays empty.
+void store_lives(Game& game, int lives);
+
 std::string_view name_of(Mode mode);
 /// "normal" for any other word.
 Mode mode_named(std::string_view name);
