@@ -39,6 +39,33 @@ public:
     void on_end_step() override;
     void on_draw(const Painter& painter) const override;
     void on_draw_overlay(const Painter& painter) const override;
+
+private:
+    enum Timer : TimerId { flickers, meter_pulse_turns, camera_returns, first_slot_settles, hearts_flash = 6 };
+    enum class Pulse { idle, growing, shrinking };
+
+    void fit_window();
+    void follow_with_camera();
+    bool items_at_hand() const;
+    void switch_weapon(bool audibly);
+
+    void animate_hud();
+    void on_hud_timer(TimerId timer);
+    void draw_health(const Painter& painter) const;
+    void draw_item_slots(const Painter& painter) const;
+    void draw_meter(const Painter& painter) const;
+    void draw_weapon(const Painter& painter) const;
+    void draw_counters(const Painter& painter) const;
+
+    void tap_hud(std::size_t finger);
+    void steer_by_pad(std::size_t finger);
+    void press_buttons(std::size_t finger);
+    void release_pad_key(std::size_t finger);
+
+    Point window;  ///< Its size when it was last looked at.
+    Colour healthcolor;
+    Pulse vimbleaction = Pulse::idle;
+    double meter_scale = 1, weapon_scale = 1;
 };
 
 }  // namespace acornaut
