@@ -1,0 +1,53 @@
+// A pearl of the bonus stage. Once taken, it floats away as the number that it brought the count to.
+#include "items/collectibles/pearl.h"
+
+#include "core/hero/hero.h"
+#include "items/collectibles/bell.h"
+#include "sprites/core/effects.h"
+#include "sprites/items/collectibles.h"
+
+namespace acornaut {
+
+class score_bonus final : public Actor {
+public:
+    void collect() {
+        if (running(vanishes)) return;
+        const ParticleLook spark{.sprite = Sprite::s_glow,
+                                 .colour = tint,
+                                 .size = {0.3, 0.8},
+                                 .life = {10, 20},
+                                 .direction = {0, 360},
+                                 .speed = {1, 2},
+                                 .gravity = 0.1f};
+        emit(Layer::front, spark, position(), 80);
+        gravity = -0.075;
+        ring_bell(*this);
+        start(vanishes, 40);
+        if (PearlCounter* counter = first<PearlCounter>()) bonus = counter->count_pearl();
+    }
+
+private:
+    static constexpr TimerId vanishes = 0;
+
+    void on_create() override {
+        frame_speed = 0.4;
+        tint = looks().pick({colour::white, colour::yellow, colour::red, colour::lime, colour::magenta});
+    }
+
+    void on_timer(TimerId) override { destroy(); }
+
+    void on_draw(const Painter& painter) const override {
+        if (!running(vanishes)) return draw_self(painter);
+        painter.text(std::to_string(bonus), position(), {.colour = tint});
+    }
+
+    int bonus = 0;
+};
+
+namespace {
+const auto counter_definition = define<PearlCounter, Actor>("PearlCounter");
+const auto pearl_definition =
+    define<score_bonus, Actor>("score_bonus").sprite(Sprite::s_orb).depth(20).touches<Hero>(&score_bonus::collect);
+}  // namespace
+
+}  // namespace acornaut
