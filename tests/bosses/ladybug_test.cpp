@@ -1,0 +1,32 @@
+#include "bosses/boss.h"
+#include "support/play.h"
+
+namespace acornaut {
+
+class Ladybug;
+class Victim;
+
+namespace {
+
+TEST(Ladybug, ShrugsOffStompsOnHerShellAndFallsToFourOnHerHead) {
+    Play play(TestRoom(Room::Level_1d).place<boss_start>({0, 208}).place<Ladybug>({360, 208}));
+    const auto stomp = [&](double ahead_of_her) {
+        const boss& queen = play.the<boss>();
+        play.global.health = normal_health;
+        play.drop_hero_at({queen.x + queen.facing() * ahead_of_her, queen.box().top - 1});
+        play.run(2);
+    };
+    play.run(110);
+    stomp(-12);
+    EXPECT_EQ(play.the<boss>().life, 4);
+
+    for (int life = 3; life >= 0; --life) {
+        stomp(20);
+        ASSERT_EQ(play.the<boss>().life, life);
+        play.run(105);
+    }
+    EXPECT_TRUE(play.until([&] { return play.game.exists<Victim>(); }));
+}
+
+}  // namespace
+}  // namespace acornaut
