@@ -62,6 +62,8 @@ public:
     void capture();
     /// A captor that will draw it itself calls this first, so that it can drop its loot or leave an odd pose.
     virtual void before_capture(Harm) {}
+    /// Where its prison, or whatever it is turned into, stands: clear of the wall or the ceiling that it clings to.
+    virtual Point standing_place(Harm) const { return position(); }
 
     void vanish();
     /// For killers that leave no corpse: remembers it, counts the kill and removes it. The coins are theirs to pay.

@@ -33,6 +33,9 @@ private:
         sleep_when_far_from_view();
     }
 
+    Point aim_point() const override { return beside(0, 10); }
+    Point standing_place(Harm harm) const override { return beside(0, harm == Harm::magic ? 60 : 0); }
+
     Corpse corpse() const override { return {.sprite = Sprite::s_licker_die, .frame_speed = 0.5, .facing = facing()}; }
 
     /// Its origin is on the ceiling, and its corpse and coins must start clear of that.

@@ -59,6 +59,14 @@ private:
         sleep_when_far_from_view();
     }
 
+    Point aim_point() const override { return beside(0, rotation == upside_down ? 10 : -10); }
+
+    Point standing_place(Harm harm) const override {
+        if (rotation == upside_down) return beside(0, harm == Harm::magic ? 30 : harm == Harm::ice ? 20 : 18);
+        const bool steps_off_wall = on_wall() && (harm == Harm::ice || harm == Harm::magic);
+        return position() - polar(feet(), steps_off_wall ? 15 : 0);
+    }
+
     void on_captured() override { rotation = upright; }
 
     Corpse corpse() const override {
