@@ -1,0 +1,62 @@
+#include "flow/save/save_file.h"
+#include "items/collectibles/pearl.h"
+#include "support/play.h"
+
+namespace acornaut {
+
+class bonus_level;
+class gameover;
+class mode_time;
+
+namespace {
+
+TEST(TimeTrial, RunsDownTheWorldsSecondsAndThenEndsTheGame) {
+    Play play{TestRoom(Room::Level_1a)};
+    play.game.create(type_of<mode_time>(), {});
+    play.run(31);
+    EXPECT_EQ(play.global.time, 178);
+
+    play.global.time = 1;
+    play.run(59);
+    EXPECT_GT(play.global.health, 0);
+    EXPECT_TRUE(play.until([&] { return play.game.room() == Room::Level_go; }));
+}
+
+TEST(BonusStage, PaysALifeForEveryFull25PearlsAndReturnsToTheSave) {
+    for (const auto& [pearls, lives] : {std::pair{24, 3}, {25, 4}, {99, 6}, {100, 7}}) {
+        Play play(TestRoom(Room::Level_1bonus).place<bonus_level>({}, {{"time", pearls == 100 ? "900" : "1"}}));
+        play.game.go_to(Room::Level_1c);
+        play.run(2);
+        play.save();
+        play.game.go_to(Room::Level_1bonus);
+        play.run(170);
+        EXPECT_FALSE(play.hero().in_control());
+        play.run(20);
+        EXPECT_TRUE(play.hero().in_control());
+
+        for (int pearl = 0; pearl < pearls; ++pearl) play.the<PearlCounter>().count_pearl();
+        ASSERT_TRUE(play.until([&] { return play.game.room() == Room::Level_1c; })) << pearls;
+        EXPECT_EQ(play.global.lives, lives) << pearls;
+    }
+}
+
+TEST(GameOver, RefillsTheLivesOfASavedGameExceptInYolo) {
+    const struct {
+        Mode mode;
+        bool saved;
+        int lives;
+    } cases[]{{Mode::normal, true, 3}, {Mode::yolo, true, 0}, {Mode::normal, false, -1}};
+    for (const auto& [mode, saved, lives] : cases) {
+        Play play;
+        play.global.mode = mode;
+        play.global.lives = 0;
+        if (saved) play.save();
+        play.game.create(type_of<gameover>(), {});
+        play.run(152);
+        EXPECT_EQ(play.game.room(), Room::Menu);
+        EXPECT_EQ(read_save_file(play.game).real("Data", "lives", -1), lives);
+    }
+}
+
+}  // namespace
+}  // namespace acornaut
