@@ -1,6 +1,6 @@
 #include "bosses/dragon/coil.h"
 
-#include "core/effects/remains.h"
+#include "items/weapons/dart.h"
 #include "sprites/bosses/dragon.h"
 
 namespace acornaut {
@@ -65,10 +65,9 @@ void Dragonbody::on_step() {
 }
 
 void Dragonbody::on_destroy() {
-    auto& piece = create<enemydie_bounce>(position());
-    piece.animate(sprite, 0.2);
+    auto& piece = create<Dart>(position());
+    piece.tumble_as(sprite, random().sign() * random().real(1, 2));
     piece.face(facing());
-    piece.velocity.set_x(random().sign() * random().real(1, 2));
 }
 
 class Dragonbody1 final : public Dragonbody {};

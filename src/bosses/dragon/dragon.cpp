@@ -6,7 +6,7 @@
 #include "bosses/dragon/coil.h"
 #include "core/effects/effects.h"
 #include "core/presentation.h"
-#include "items/services.h"
+#include "items/weapons/fireball.h"
 
 namespace acornaut {
 
@@ -174,7 +174,9 @@ private:
     void spit() {
         const Point mouth = beside(-20, 15), prey{hero().x, hero().previous.y};
         rotation = std::min(direction_between(position(), prey) - 180, 20.);
-        spit_fireball(game(), mouth, direction_between(mouth, prey + Point{0, -10}));
+        auto& flame = create<Fireball>(mouth);
+        flame.velocity.set_direction(direction_between(mouth, prey + Point{0, -10}));
+        flame.lethal = true;
         frame_speed = 0.5;
         set_pace(2);
         ++fireballs;

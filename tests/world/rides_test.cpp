@@ -1,0 +1,78 @@
+#include "support/play.h"
+#include "world/rides/weight.h"
+
+namespace acornaut {
+
+class Boat;
+class Cannon;
+class Cannonball;
+class Forestplatform_right;
+class Hook_horiz;
+class Hook_vert;
+class Waterblock;
+class Waterfall;
+class Watertop;
+class Wip;
+
+namespace {
+
+TEST(Rides, CannonFiresUnderTheHero) {
+    Play play(TestRoom().place<Cannon>({160, 208}));
+    play.drop_hero_at({160, 150});
+    EXPECT_TRUE(play.until([&] { return play.game.exists<Cannonball>(); }, {}, 60));
+}
+
+TEST(Rides, ForestPlatformCarriesHimOverAndReturnsWithoutHim) {
+    Play play(TestRoom().place<Forestplatform_right>({160, 160}));
+    const Object& log = play.the(type_of<Forestplatform_right>());
+    play.drop_hero_at({160, 150});
+    play.run(60);
+    EXPECT_NEAR(play.hero().x, 274.5, 3);
+    EXPECT_EQ(play.hero().y, 160);
+    play.run(70, Key::right);
+    EXPECT_NEAR(log.x, 160, 0.01);
+    EXPECT_EQ(log.y, 160);
+}
+
+TEST(Rides, FallingWeightFlingsTheHeroOffTheSeesaw) {
+    Play play(TestRoom().place<Wip>({160, 192}));
+    play.drop_hero_at({160, 185});
+    play.run(10);
+    play.game.create<Weight>({240, 0});
+    EXPECT_TRUE(play.until([&] { return play.hero().y < -200; }, {}, 90));
+}
+
+TEST(Rides, BoatKeepsItsRiderDryUpToTheWall) {
+    Play play(TestRoom()
+                  .place<Waterblock>({152, 176})
+                  .place<Watertop>({168, 176}, {}, {12, 1})
+                  .fill<block>({352, 176}, 16, 32)
+                  .place<Boat>({160, 168}));
+    play.run(30);
+    play.drop_hero_at({160, 160});
+    EXPECT_FALSE(play.until([&] { return play.hero().water; }, {}, 250));
+    EXPECT_NEAR(play.hero().x, 326, 3);
+}
+
+TEST(Rides, HooksCarryTheHangingHero) {
+    Play zip(TestRoom().place<Hook_horiz>({96, 140}, {{"dir", "right"}, {"strength", "0.7"}}));
+    zip.run(2);
+    zip.run(200, Key::space);
+    EXPECT_NEAR(zip.hero().x, 96 + 295, 10);
+
+    Play lift(TestRoom().place<Hook_vert>({96, 40}, {{"height", "100"}}));
+    lift.run(2);
+    lift.run(120, Key::space);
+    EXPECT_NEAR(lift.hero().y, 72, 2);
+}
+
+TEST(Rides, WaterfallSweepsHimOverItsEdgeAndLetsGo) {
+    Play play(TestRoom().place<Waterfall>({160, 60}));
+    play.drop_hero_at({170, 55});
+    ASSERT_TRUE(play.until([&] { return play.hero().x > 280; }, {}, 40));
+    EXPECT_LT(play.hero().y, 70);
+    EXPECT_TRUE(play.until([&] { return play.hero().grounded() && play.hero().blocked == blocked_free; }, {}, 60));
+}
+
+}  // namespace
+}  // namespace acornaut
