@@ -25,6 +25,8 @@ void show_level_name(Game& game, std::string_view level, std::string_view name);
 
 /// The pause keys: opens the pause menu unless a panel is up, or on the title screen goes back to the main menu.
 void press_pause(Game& game);
+/// Returns the number of pearls so far. The hundredth ends the bonus stage, with its sound.
+int count_bonus_pearl(Game& game);
 /// The hero has left a bonus room.
 void end_bonus_stage(Game& game);
 

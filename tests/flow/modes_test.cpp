@@ -1,5 +1,5 @@
 #include "flow/save/save_file.h"
-#include "items/collectibles/pearl.h"
+#include "flow/services.h"
 #include "support/play.h"
 
 namespace acornaut {
@@ -34,7 +34,7 @@ TEST(BonusStage, PaysALifeForEveryFull25PearlsAndReturnsToTheSave) {
         play.run(20);
         EXPECT_TRUE(play.hero().in_control());
 
-        for (int pearl = 0; pearl < pearls; ++pearl) play.the<PearlCounter>().count_pearl();
+        for (int pearl = 0; pearl < pearls; ++pearl) count_bonus_pearl(play.game);
         ASSERT_TRUE(play.until([&] { return play.game.room() == Room::Level_1c; })) << pearls;
         EXPECT_EQ(play.global.lives, lives) << pearls;
     }

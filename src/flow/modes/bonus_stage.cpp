@@ -7,17 +7,16 @@
 #include "flow/modes/clock_face.h"
 #include "flow/save/save_file.h"
 #include "flow/services.h"
-#include "items/collectibles/pearl.h"
 #include "sprites/core/hud.h"
 #include "sprites/items/collectibles.h"
 
 namespace acornaut {
 
-class bonus_level final : public PearlCounter {
+class bonus_level final : public Actor {
 public:
     int time = 60;  ///< Seconds left.
 
-    int count_pearl() override {
+    int count_pearl() {
         if (++bonus == all_pearls) {
             play(Sound::sound_bump4);
             finish();
@@ -125,13 +124,18 @@ private:
     int count = 0;  ///< Pearls tallied toward the next life.
 };
 
+int count_bonus_pearl(Game& game) {
+    bonus_level* stage = game.first<bonus_level>();
+    return stage ? stage->count_pearl() : 0;
+}
+
 void end_bonus_stage(Game& game) {
     for (bonus_level& stage : game.each<bonus_level>()) stage.time = 0;
 }
 
 namespace {
 const auto definition =
-    define<bonus_level, PearlCounter>("bonus_level").depth(depths::speech).setting("time", &bonus_level::time);
+    define<bonus_level, Actor>("bonus_level").depth(depths::speech).setting("time", &bonus_level::time);
 }
 
 }  // namespace acornaut
