@@ -27,6 +27,8 @@ const Placement* placement_of(const Object& object, const RoomPlan& plan) {
 
 /// Where it was placed. The hero must be wholly free; others may reach into the ground, but not with their middle.
 bool buried(const Object& object, const RoomPlan& plan) {
+    const bool has_a_body = object.overlaps(Shape(object.box()));
+    if (!has_a_body) return false;
     const Box box = object.shape(object.home.x - object.x, object.home.y - object.y).box();
     const Box must_be_free = object.is<Hero>() ? box : Box::between(box.centre(), box.centre());
     const TypeId solid = type_named("block");

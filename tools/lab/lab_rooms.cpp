@@ -1,5 +1,7 @@
 #include "lab/lab_rooms.h"
 
+#include <iostream>
+
 #include "core/game.h"
 #include "platform/host/content_folder.h"
 #include "platform/rooms/room_loader.h"
@@ -30,7 +32,11 @@ void LabRooms::move_hero(Room room, Point to) {
 std::vector<std::string> LabRooms::or_all(std::vector<std::string> names) const {
     if (!names.empty()) return names;
     for (const auto name : all_room_names()) {
-        if (exists(file_of(*room_named(name)))) names.emplace_back(name);
+        if (exists(file_of(*room_named(name)))) {
+            names.emplace_back(name);
+        } else {
+            std::cerr << "note: " << name << " has no file\n";
+        }
     }
     return names;
 }

@@ -16,7 +16,7 @@ public:
     /// Starts the hero, and so the view, somewhere else.
     void move_hero(Room room, Point to);
 
-    /// The names given, or else those of all rooms.
+    /// The names given, or else those of all rooms that have a file.
     std::vector<std::string> or_all(std::vector<std::string> names) const;
 };
 

@@ -32,7 +32,7 @@ constexpr Command commands[]{
     {"map", map_command, R"(ROOM OUT.png [--masks] [--region X,Y,WIDTH,HEIGHT] [--zoom N] [--keys FILE]
     The room in strips, with rulers. Lines that cannot be loaded are reported and left out.
     --masks   outlines terrain, masks and paths, and names the objects
-    --keys    draws the hero's trail for those keys, such as the pilot has recorded)"},
+    --keys    draws the hero's trail for those keys (see play), with --seed S)"},
     {"play", play_command, R"(ROOM [--keys FILE] [--frames N] [--seed S] [--trace] [--shot FRAME:OUT.png]...
     A run. A line of FILE is a frame count and the keys held, "12 right+space" or "30 -", of: left right up down
     space shift ctrl enter escape 1 2 3 4. Without --frames it lasts as long as its keys and pictures need.
