@@ -1,0 +1,96 @@
+#include "core/speech/dialog.h"
+#include "items/services.h"
+#include "support/play.h"
+
+namespace acornaut {
+
+class Coin;
+class Diamond;
+class Fairy;
+class Oneup;
+class score_melon;
+class Shadowman;
+class Star_item;
+class Starman;
+
+namespace {
+
+TEST(Fruit, FillsTheMeterAndStaysTaken) {
+    Play play(TestRoom().place<score_melon>({140, 200}).place<score_melon>({400, 100}));
+    play.global.score1 = 195;
+    play.global.items[0] = Kind::multiplyer;
+    play.tap(Key::digit1);
+    play.run(30, Key::right);
+    EXPECT_EQ(play.global.score1, full_meter);
+    EXPECT_EQ(play.global.hyper, hyper_ready);
+    play.save();
+    play.die_and_return();
+    EXPECT_EQ(play.game.controller().fruitcount, 2);
+    play.run(30, Key::left);
+    EXPECT_EQ(play.global.statfruit, 1);
+}
+
+TEST(Coins, BounceToRestAndVanishUnlessTheMagnetFetchesThem) {
+    Play play;
+    toss_coin(play.game, {200, 150}, {1, -4});
+    play.run(150);
+    EXPECT_EQ(play.the(type_of<Coin>()).y, TestRoom::floor_y);
+    EXPECT_TRUE(play.the(type_of<Coin>()).velocity.still());
+    play.run(51);
+    EXPECT_FALSE(play.game.exists<Coin>());
+
+    play.global.items[0] = Kind::magnet;
+    play.tap(Key::digit1);
+    toss_coin(play.game, {200, 150}, {1, -4});
+    play.run(100);
+    EXPECT_EQ(play.global.money, 1);
+}
+
+TEST(Collectibles, EachRewardsOnceInTheModesThatHaveIt) {
+    for (const Mode mode : {Mode::normal, Mode::time, Mode::yolo}) {
+        Play play;
+        play.global.mode = mode;
+        play.global.health = 20;
+        const int lives = play.global.lives;
+        for (const TypeId type : {type_of<Oneup>(), type_of<Diamond>(), type_of<Fairy>(), type_of<Star_item>()}) {
+            play.game.create(type, play.hero().beside(0, -10)).velocity.stop();
+        }
+        play.run(100);
+        EXPECT_EQ(play.global.lives - lives, mode != Mode::yolo);
+        EXPECT_EQ(play.global.bonus, mode == Mode::normal);
+        EXPECT_EQ(play.global.star, mode == Mode::normal);
+        EXPECT_EQ(play.global.health, normal_health);
+    }
+}
+
+TEST(Shadowman, TakesThreeDiamondsForTheBonusStage) {
+    Play play(TestRoom().place<Shadowman>({100, 208}, {{"level", "Level_2bonus"}}));
+    play.global.bonus = 2;
+    play.run(30);
+    play.tap(Key::up);
+    ASSERT_TRUE(play.game.exists<dialog>());
+    play.read_dialog();
+    play.run(10);
+    EXPECT_TRUE(play.hero().in_control());
+
+    play.global.bonus = 4;
+    play.tap(Key::down);
+    play.read_dialog();
+    ASSERT_TRUE(play.until([&] { return play.game.room() == Room::Level_2bonus; }));
+    EXPECT_EQ(play.global.bonus, 0);
+}
+
+TEST(Starman, BouncesTheHeroAndLeavesAtTheEndOfHisPath) {
+    TestRoom room;
+    room.plan.paths["path_star1"] = Path({{0, 0}, {90, 0}}, {});
+    Play play(room.place<Starman>({200, 180}));
+    play.drop_hero_at({200, 130});
+    EXPECT_TRUE(play.until([&] { return play.hero().velocity.y() < -5; }, {}, 30));
+    const Object& starman = play.the(type_of<Starman>());
+    EXPECT_TRUE(play.until([&] { return about(starman.x, 290); }));
+    play.run(61);
+    EXPECT_FALSE(play.game.exists<Starman>());
+}
+
+}  // namespace
+}  // namespace acornaut

@@ -1,0 +1,60 @@
+#include "items/services.h"
+#include "support/play.h"
+
+namespace acornaut {
+
+class item_bubble;
+
+namespace {
+
+void give(Play& play, Kind kind, int amount = 1) {
+    give_item(play.game, kind, amount, {160, 120}, play.hero().beside(-12, -30));
+}
+
+TEST(Inventory, AHeldWeaponTakesMoreAmmunitionEvenWhenEverySlotIsFull) {
+    Play play;
+    play.global.weapons = {{{Kind::dog, 1}, {Kind::acorns, 5}, {Kind::zap, 1}, {Kind::dart, 1}, {Kind::trap, 1}}};
+    give(play, Kind::acorns, 20);
+    give(play, Kind::rocket, 10);
+    play.run(30);
+    EXPECT_EQ(play.global.weapons[1].ammunition, 25);
+    EXPECT_TRUE(play.game.exists<item_bubble>());
+}
+
+TEST(Inventory, AnItemThatLosesTheLastSlotWaitsInABubbleUntilThereIsRoom) {
+    Play play;
+    play.global.items = {Kind::heart, Kind::no_item, Kind::heart};
+    give(play, Kind::shield);
+    give(play, Kind::magnet);
+    play.run(30);
+    EXPECT_EQ(play.global.items[1], Kind::shield);
+    play.the(type_of<item_bubble>()).move_to(play.hero().beside(-12, -30));
+    play.tap(Key::digit2);
+    play.run(40);
+    EXPECT_EQ(play.global.items[1], Kind::magnet);
+    EXPECT_FALSE(play.game.exists<item_bubble>());
+}
+
+TEST(Inventory, AnItemInFlightArrivesWhenTheRoomEnds) {
+    Play play;
+    give(play, Kind::regen);
+    play.game.go_to(Room::Level_1b);
+    play.run(1);
+    EXPECT_EQ(play.global.items[0], Kind::regen);
+}
+
+TEST(Inventory, WeaponsCycleAndCloseUp) {
+    Play play;
+    play.global.weapons = {{{Kind::dog, -1}, {Kind::acorns, 5}, {Kind::zap, 1}}};
+    for (const int next : {1, 2, 0, 1, 2}) {
+        Weapon_next(play.global);
+        EXPECT_EQ(play.global.gun, next);
+    }
+    Weapons_arrange(play.game, 0);
+    EXPECT_EQ(play.global.weapons[1].kind, Kind::zap);
+    EXPECT_EQ(play.global.weapons[2].kind, Kind::none);
+    EXPECT_EQ(play.global.gun, 0);
+}
+
+}  // namespace
+}  // namespace acornaut

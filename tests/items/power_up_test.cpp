@@ -1,0 +1,95 @@
+#include "items/power_ups/power_up.h"
+
+#include "core/contracts/enemy.h"
+#include "core/speech/dialog.h"
+#include "items/services.h"
+#include "support/play.h"
+
+namespace acornaut {
+
+class item_regen;
+class item_shield;
+class Mushroom;
+class Vortex;
+
+namespace {
+
+bool use(Play& play, Kind kind) {
+    play.global.items[0] = kind;
+    return Item_use(play.game, 0);
+}
+
+TEST(PowerUps, EachRunsOutOnTimeAcrossARoomChangeAndIsNotStartedTwice) {
+    const std::pair<Kind, int> lives[]{{Kind::heart, 50},  {Kind::regen, 1500},     {Kind::invincibility, 1000},
+                                       {Kind::ammo, 1000}, {Kind::fireballs, 1000}, {Kind::multiplyer, 1000},
+                                       {Kind::coin, 1000}, {Kind::magnet, 2000},    {Kind::shield, 2000},
+                                       {Kind::boost, 80},  {Kind::bovimax, 1500}};
+    for (const auto& [kind, frames] : lives) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Play play;
+        play.global.weapons[0] = {Kind::acorns, 1};
+        ASSERT_TRUE(use(play, kind));
+        EXPECT_FALSE(use(play, kind));
+        EXPECT_EQ(play.global.items[0], kind);
+        play.run(10);
+        play.game.go_to(Room::Level_1b);
+        play.run(frames - 11);
+        EXPECT_TRUE(play.game.exists<object_powerup>());
+        play.run(1);
+        EXPECT_FALSE(play.game.exists<object_powerup>());
+    }
+}
+
+TEST(PowerUps, ADeathBringsBackThoseOfTheLastSave) {
+    Play play;
+    use(play, Kind::regen);
+    use(play, Kind::health);
+    play.run(100);
+    play.save();
+    use(play, Kind::shield);
+    play.run(300);
+    play.die_and_return();
+    EXPECT_FALSE(play.game.exists<item_shield>());
+    EXPECT_NEAR(play.the(type_of<item_regen>()).frames_left(object_powerup::runs_out), 1400, 10);
+    EXPECT_EQ(play.global.health, upgraded_health);
+}
+
+TEST(PowerUps, InvincibilityOutlastsADialogButNotItsItem) {
+    Play play;
+    use(play, Kind::invincibility);
+    say(play.hero(), {{"Hello"}});
+    play.read_dialog();
+    EXPECT_FALSE(play.hero().hurt());
+    play.run(1000);
+    EXPECT_TRUE(play.hero().hurt());
+}
+
+TEST(PowerUps, TheVortexSwallowsEnemiesAndPaysForThem) {
+    Play play(TestRoom().place<Mushroom>({260, 208}, {{"coins", "2"}}).place<Mushroom>({300, 208}, {{"coins", "3"}}));
+    use(play, Kind::vortex);
+    ASSERT_TRUE(play.until([&] { return !play.game.exists<object_powerup>(); }));
+    play.run(30);
+    EXPECT_EQ(play.global.statkills, 2);
+    EXPECT_EQ(play.global.money, 5);
+}
+
+TEST(PowerUps, AVortexComesBackWithALoadButEndsWithItsRoom) {
+    Play play;
+    use(play, Kind::vortex);
+    play.save();
+    play.die_and_return();
+    play.run(2);
+    EXPECT_TRUE(play.game.exists<Vortex>());
+    play.game.go_to(Room::Level_1b);
+    play.run(2);
+    EXPECT_FALSE(play.game.exists<object_powerup>());
+}
+
+TEST(PowerUps, TheCompanionFreezesTheEnemyAhead) {
+    Play play(TestRoom().place<Mushroom>({240, 208}));
+    use(play, Kind::bovimax);
+    EXPECT_TRUE(play.until([&] { return play.the<enemy>().freeze; }, {}, 100));
+}
+
+}  // namespace
+}  // namespace acornaut

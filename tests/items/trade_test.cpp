@@ -1,0 +1,89 @@
+#include "core/panel.h"
+#include "items/services.h"
+#include "items/trade/jackpot.h"
+#include "support/play.h"
+
+namespace acornaut {
+namespace {
+
+constexpr int slide_frames = 11;
+
+void open_machine(Play& play) {
+    play.global.money = 30;
+    open_shop(play.game, {}, {{{Kind::heart, 50}, {Kind::acorns, 20, 15}}});
+    play.run(slide_frames);
+}
+
+void tap_view(Play& play, Point at) {
+    play.input.fingers[0] = {.down = true, .at = at * 3};
+    play.run(1);
+    play.input.fingers[0] = {};
+    play.run(1);
+}
+
+TEST(Shop, SellsOneAffordableOfferByKeysOrByTouch) {
+    for (const bool by_touch : {false, true}) {
+        Play play;
+        open_machine(play);
+        for (const int offer : {0, 1, 1}) {
+            by_touch ? tap_view(play, {110 + 36 * offer, 95}) : play.tap(offer ? Key::digit2 : Key::digit1);
+            by_touch ? tap_view(play, {200, 160}) : play.tap(Key::space);
+        }
+        play.run(60);
+        EXPECT_EQ(play.global.money, 10);
+        EXPECT_EQ(play.global.weapon().ammunition, 15);
+        EXPECT_FALSE(play.game.exists<Panel>());
+        EXPECT_TRUE(play.hero().in_control());
+    }
+}
+
+TEST(Shop, TakesNoCoinsWhileItSlidesOut) {
+    Play play;
+    open_machine(play);
+    play.tap(Key::digit2);
+    play.tap(Key::left);
+    play.tap(Key::space);
+    play.run(slide_frames);
+    EXPECT_FALSE(play.game.exists<Panel>());
+    EXPECT_EQ(play.global.money, 30);
+}
+
+TEST(Trader, SwapsOnlyWhatTheHeroStillHasWhenTheWorldFreezes) {
+    for (const int spent : {0, 1}) {
+        Play play;
+        play.global.weapons[0] = {Kind::acorns, 10};
+        open_trader(play.game, {}, {"Swap?", Kind::acorns, 10, Kind::shield, 1});
+        play.run(1);
+        play.global.weapon().ammunition -= spent;
+        play.run(slide_frames);
+        play.tap(Key::enter);
+        play.run(60);
+        EXPECT_EQ(play.global.items[0], spent ? Kind::no_item : Kind::shield);
+        EXPECT_EQ(play.global.weapon().kind, spent ? Kind::acorns : Kind::none);
+    }
+}
+
+TEST(Roulette, PaysOnePrizeOfItsLevelBeforeTheTallyCloses) {
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        Play play(TestRoom(), {.seed = seed});
+        play.game.create<Jackpot>({143, 130}).level = 1;
+        play.run(260);
+        const Globals& won = play.global;
+        EXPECT_EQ((won.money == 20) + is_item(won.items[0]) + (won.weapons[0].ammunition > 0), 1);
+        const Kind weapon = won.weapons[0].kind;
+        EXPECT_TRUE(weapon == Kind::none || weapon == Kind::trap || weapon == Kind::acorns);
+    }
+}
+
+TEST(Roulette, FallsSilentWhenTheRoomEnds) {
+    Play play;
+    play.game.create<Jackpot>({143, 130});
+    play.run(10);
+    ASSERT_TRUE(play.game.audio.playing(Sound::sound_bandit));
+    play.game.go_to(Room::Level_1b);
+    play.run(1);
+    EXPECT_FALSE(play.game.audio.playing(Sound::sound_bandit));
+}
+
+}  // namespace
+}  // namespace acornaut
