@@ -22,3 +22,5 @@ foreach(route ${routes})
 endforeach()
 
 add_test(NAME rooms COMMAND acornaut-lab check)
+add_test(NAME window COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" ${PROJECT_SOURCE_DIR}/tests/window_test.sh
+                             $<TARGET_FILE:acornaut>)
