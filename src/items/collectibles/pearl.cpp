@@ -1,7 +1,6 @@
 // A pearl of the bonus stage. Once taken, it floats away as the number that it brought the count to.
-#include "items/collectibles/pearl.h"
-
 #include "core/hero/hero.h"
+#include "flow/services.h"
 #include "items/collectibles/bell.h"
 #include "sprites/core/effects.h"
 #include "sprites/items/collectibles.h"
@@ -23,7 +22,7 @@ public:
         gravity = -0.075;
         ring_bell(*this);
         start(vanishes, 40);
-        if (PearlCounter* counter = first<PearlCounter>()) bonus = counter->count_pearl();
+        bonus = count_bonus_pearl(game());
     }
 
 private:
@@ -45,8 +44,7 @@ private:
 };
 
 namespace {
-const auto counter_definition = define<PearlCounter, Actor>("PearlCounter");
-const auto pearl_definition =
+const auto definition =
     define<score_bonus, Actor>("score_bonus").sprite(Sprite::s_orb).depth(20).touches<Hero>(&score_bonus::collect);
 }  // namespace
 
