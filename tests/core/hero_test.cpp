@@ -1,0 +1,142 @@
+#include "core/speech/dialog.h"
+#include "support/play.h"
+
+namespace acornaut {
+
+class Mushroom;
+class fallplatform;
+class moving_platform;
+
+namespace {
+
+constexpr double floor_y = TestRoom::floor_y;
+
+double highest_rise(Play& play, int frames, KeySet held) {
+    double top = play.hero().y;
+    for (int frame = 0; frame < frames; ++frame) {
+        play.run(1, held);
+        top = std::min(top, play.hero().y);
+    }
+    return floor_y - top;
+}
+
+TEST(Hero, JumpsSixtyPixelsOrLessForATapAndMoreForADoubleJump) {
+    Play play;
+    EXPECT_EQ(highest_rise(play, 40, Key::space), 60);
+    EXPECT_EQ(play.hero().y, floor_y);
+
+    play.run(1);
+    play.run(1, Key::space);
+    EXPECT_LT(highest_rise(play, 40, {}), 25);
+
+    play.run(15, Key::space);
+    play.run(1);
+    EXPECT_NEAR(highest_rise(play, 40, Key::space), 87, 0.5);
+}
+
+TEST(Hero, StopsFlushAtAWallAndCrawlsUnderIt) {
+    Play play(TestRoom().fill<block>({160, 96}, 32, 96));
+    play.run(40, Key::right);
+    EXPECT_EQ(play.hero().box().right, 159);
+    play.run(20, {Key::right, Key::down});
+    play.run(3);
+    EXPECT_EQ(play.hero().attack, attack_duck) << "there is no room to stand up";
+    EXPECT_TRUE(play.until([&] { return play.hero().x > 220 && play.hero().attack == attack_free; }, Key::right));
+}
+
+TEST(Hero, GathersSpeedOnIceAndSlidesToAStop) {
+    Play play(TestRoom().without_floor().fill<block_ice>({0, floor_y}, 640));
+    play.run(1);
+    play.run(14, Key::right);
+    EXPECT_NEAR(play.hero().velocity.x(), 2.8, 1e-6);
+    play.run(5, Key::right);
+    play.run(5);
+    EXPECT_NEAR(play.hero().velocity.x(), 2, 1e-6);
+}
+
+TEST(Hero, ClimbsALadderUpAndDown) {
+    Play play(TestRoom().fill<ladder>({88, 112}, 16, 96).fill<owblock>({88, 112}, 16));
+    play.run(70, Key::up);
+    EXPECT_EQ(play.hero().y, 112);
+    EXPECT_EQ(play.hero().attack, attack_free);
+    play.run(1);
+    play.run(60, Key::down);
+    EXPECT_EQ(play.hero().y, floor_y);
+}
+
+TEST(Hero, HangsAlongABarAndDropsFromIt) {
+    Play play(TestRoom().fill<hangblock>({80, 144}, 96));
+    play.run(15, Key::space);
+    play.run(60, Key::right);
+    EXPECT_EQ(play.hero().attack, attack_hang);
+    EXPECT_EQ(play.hero().y, 163);
+    EXPECT_GT(play.hero().x, 160);
+    play.tap(Key::down);
+    play.run(20);
+    EXPECT_EQ(play.hero().y, floor_y);
+}
+
+TEST(Hero, DrownsAHeartAtATimeWhenHisAirIsGone) {
+    Play play(TestRoom().place<Waters>({0, 100}, {}, {20, 7}));
+    play.run(525);
+    EXPECT_EQ(play.global.health, 60);
+    play.run(40);
+    EXPECT_EQ(play.global.health, 40);
+}
+
+TEST(Hero, RidesAPlatformAndFallsWithACrumblingOne) {
+    Play ride(TestRoom().hero_at({110, 150}).place<moving_platform>({96, 150}, {{"speed_x", "2"}}, {2, 1}));
+    ride.run(30);
+    EXPECT_EQ(ride.hero().position(), Point(170, 150));
+
+    Play fall(TestRoom().hero_at({104, 100}).place<fallplatform>({96, 100}).place<fallplatform>({112, 100}));
+    fall.run(60);
+    EXPECT_EQ(fall.hero().y, floor_y);
+    EXPECT_FALSE(fall.game.at_point<owblock>({120, 104}));
+    fall.run(160);
+    EXPECT_TRUE(fall.game.at_point<owblock>({120, 104}));
+}
+
+TEST(Hero, IsHurtFromTheSideAndStompsFromAbove) {
+    Play play(TestRoom().place<Mushroom>({130, floor_y}));
+    ASSERT_TRUE(play.until([&] { return play.hero().hit; }));
+    play.run(20);
+    EXPECT_EQ(play.global.health, 50);
+    play.drop_hero_at(play.the(type_of<Mushroom>()).beside(-4, -30));
+    EXPECT_TRUE(play.until([&] { return play.global.statkills == 1; }, {}, 30));
+}
+
+TEST(Hero, AThirdJumpOnAFullMeterBurnsWhatHeTouches) {
+    Play play(TestRoom().place<Mushroom>({200, floor_y}));
+    play.global.hyper = hyper_ready;
+    play.global.score1 = full_meter;
+    for (int jump = 0; jump < 3; ++jump) play.tap(Key::space);
+    EXPECT_TRUE(play.until([&] { return play.global.statkills > 0; }));
+    EXPECT_TRUE(play.until([&] { return play.global.hyper == hyper_filling; }, {}, 700));
+    EXPECT_EQ(play.global.statkills, 1);
+    EXPECT_EQ(play.global.health, 60);
+}
+
+TEST(Hero, WalksAndJumpsByTouch) {
+    Play play(TestRoom(), {.touch_screen = true});
+    play.input.fingers = {{{.down = true, .at = {200, 600}}, {.down = true, .at = {860, 600}}}};
+    EXPECT_EQ(highest_rise(play, 20, {}), 60);
+    play.input.fingers = {};
+    play.run(5);
+    EXPECT_EQ(play.hero().x, 156);
+}
+
+TEST(Dialog, HoldsTheHeroThroughItsLinesAndPauses) {
+    Play play;
+    const dialog& box = say(play.hero(), {{.text = "One", .pause = 10}, {.text = "Two", .automatic = 20}});
+    play.run(5, Key::right);
+    EXPECT_TRUE(play.hero().taken_over());
+    for (int press = 0; press < 10; ++press) play.tap(Key::enter);
+    ASSERT_TRUE(play.game.exists<dialog>()) << "neither a pause nor an automatic line can be hurried";
+    EXPECT_EQ(box.index, 2);
+    play.run(15);
+    EXPECT_TRUE(play.hero().in_control());
+}
+
+}  // namespace
+}  // namespace acornaut

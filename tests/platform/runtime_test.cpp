@@ -1,0 +1,127 @@
+#include "platform/value_list.h"
+#include "sprites/core/blocks.h"
+#include "support/play.h"
+
+namespace acornaut {
+namespace {
+
+/// Writes down what happens to it, and does what a test tells it to.
+class Probe : public Actor {
+public:
+    std::vector<std::string> log;
+    std::function<void(Probe&, TimerId)> when_timer;
+
+    void on_timer(TimerId timer) override {
+        log.push_back("timer" + std::to_string(timer));
+        if (when_timer) when_timer(*this, timer);
+    }
+    void on_destroy() override {
+        log.push_back("destroy");
+        destroy();
+    }
+    void on_path_end() override { log.push_back("end"); }
+    void touch_floor() { log.push_back("floor"); }
+    void touch_platform() { log.push_back("platform"); }
+};
+
+const auto definition = define<Probe, Actor>("Probe")
+                            .mask(Sprite::block)
+                            .touches<owblock>(&Probe::touch_floor)
+                            .touches<platform>(&Probe::touch_platform);
+
+using Log = std::vector<std::string>;
+
+TEST(Runtime, TimersFireInOrderAndOneSetByAHandlerWaitsAFrame) {
+    Play play;
+    Probe& early = play.game.create<Probe>({200, 50});
+    Probe& late = play.game.create<Probe>({250, 50});
+    early.when_timer = [&](Probe& self, TimerId timer) {
+        EXPECT_FALSE(self.running(timer));
+        late.start(0, 0.2);
+    };
+    early.start(5, 2);
+    early.start(2, 2.4);
+    play.run(1);
+    EXPECT_EQ(early.log, Log{});
+    play.run(1);
+    EXPECT_EQ(early.log, (Log{"timer2", "timer5"}));
+    EXPECT_EQ(late.log, Log{});
+    play.run(1);
+    EXPECT_EQ(late.log, Log{"timer0"});
+}
+
+TEST(Runtime, ASleeperIsAbsentAndItsTimersWait) {
+    Play play;
+    Probe& probe = play.game.create<Probe>({600, 50});
+    const Ref<Probe> ref = probe;
+    probe.start(0, 3);
+    probe.sleep();
+    play.run(10);
+    EXPECT_FALSE(play.game.find(ref));
+    play.game.wake_all<Probe>();
+    EXPECT_EQ(play.game.find(ref)->frames_left(0), 3);
+}
+
+TEST(Runtime, DestroyingRunsItsHandlerOnceAndLeavesHandlesEmpty) {
+    Play play;
+    Probe& probe = play.game.create<Probe>({200, 50});
+    const Ref<Probe> ref = probe;
+    probe.destroy();
+    play.game.destroy(ref);
+    EXPECT_EQ(probe.log, Log{"destroy"});
+    play.game.create<Probe>({200, 50});
+    EXPECT_FALSE(play.game.find(ref));
+}
+
+TEST(Runtime, OnlyTheMostSpecificTouchRuleRuns) {
+    Play play(TestRoom().fill<owblock>({200, 48}, 32).place<platform>({208, 50}));
+    Probe& probe = play.game.create<Probe>({208, 50});
+    play.run(1);
+    EXPECT_EQ(probe.log, (Log{"floor", "floor", "platform"}));
+}
+
+TEST(Runtime, ACopyRunsOnByItself) {
+    Play play;
+    Probe& sleeper = play.game.create<Probe>({600, 50});
+    sleeper.sleep();
+    Game copy = play.game;
+    copy.wake_all<Probe>();
+    copy.first<Probe>()->x = 1;
+    for (int frame = 0; frame < 10; ++frame) copy.advance({.down = Key::right});
+    EXPECT_EQ(copy.hero().x, 126);
+    EXPECT_EQ(play.hero().x, 96);
+    EXPECT_EQ(sleeper.x, 600);
+}
+
+TEST(Runtime, ARelativePathEndsOnceAtItsLastPoint) {
+    Play play;
+    Probe& probe = play.game.create<Probe>({200, 50});
+    probe.follow({.path = Path({{0, 0}, {30, 0}, {30, 20}}, {}), .speed = 10, .relative = true});
+    play.run(9);
+    EXPECT_EQ(probe.position(), Point(230, 70));
+    EXPECT_EQ(probe.log, Log{"end"});
+}
+
+TEST(Runtime, ATurnedMaskIsNotItsBox) {
+    const Shape blade({MaskShape::Kind::rectangle, {0, -2, 100, 4}}, {0, 0}, {1, 1}, 45);
+    EXPECT_TRUE(blade.overlaps(Shape(Box::between({35, -35}, {35, -35}))));
+    EXPECT_FALSE(blade.overlaps(Shape(Box::between({60, -10}, {65, -5}))));
+}
+
+TEST(Runtime, ATapShorterThanAFrameIsNotLost) {
+    Keyboard keys;
+    keys.read({.tapped = Key::space});
+    EXPECT_TRUE(keys.pressed(Key::space) && keys.held(Key::space));
+    keys.read({});
+    EXPECT_TRUE(keys.released(Key::space));
+}
+
+TEST(Runtime, AListComesBackExactlyOrNotAtAll) {
+    const ValueList list{"  32 16011", 42., "42", "a,b%;", -0.1};
+    EXPECT_EQ(deserialise(serialise(list)), list);
+    for (const char* damaged : {"0", "n1,x,", "s%2,", "n1", "nnan,"})
+        EXPECT_TRUE(deserialise(damaged).empty()) << damaged;
+}
+
+}  // namespace
+}  // namespace acornaut
