@@ -55,6 +55,12 @@ private:
         }
     }
 
+    /// Its spring sinks into the floor of the pit.
+    void on_draw(const Painter& painter) const override {
+        constexpr int pit_depth = 32;
+        painter.sprite_part(sprite, 0, {-26, -2, 52, 2 + pit_depth - whole(y - home.y)}, position());
+    }
+
     int load() const {
         const Box top = find(plate)->box();
         const Shape just_above(Box{top.left, top.top - 2, top.right, top.top - 2});
