@@ -1,5 +1,6 @@
 // Moving and crumbling platforms. Their pictures are tiles of the room, which they take along.
 #include "core/hero/hero.h"
+#include "core/terrain/shuttle.h"
 
 namespace acornaut {
 
@@ -47,12 +48,7 @@ private:
 
     void on_room_start() override { tiles.take(*this); }
 
-    void on_step() override {
-        const double step = velocity.x();
-        if (step == 0) return;
-        const Point next{(step > 0 ? box().right : box().left) + step + sign(step), y};
-        if (at_point<turnblock>(next) || at_point<block>(next)) velocity.scale(-1, 1);
-    }
+    void on_step() override { turn_at_markers(*this); }
 
     void on_end_step() override {
         tiles.bring(*this);

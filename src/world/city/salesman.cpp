@@ -1,0 +1,62 @@
+// A street trader who swaps one thing for another. In the shooting gallery he is the host instead.
+#include "sprites/world/city/salesman.h"
+
+#include "core/hero/hero.h"
+#include "core/speech/dialog.h"
+#include "core/speech/messages.h"
+#include "items/services.h"
+#include "world/city/gallery.h"
+
+namespace acornaut {
+
+class Salesman final : public Actor, public Barter {
+public:
+    void show_hint() {
+        if (room() == Room::Level_6b) Message(game(), "Press 'up' to talk");
+    }
+
+private:
+    static constexpr TimerId fidgets = 0;
+
+    void on_create() override { on_timer(fidgets); }
+
+    void on_timer(TimerId) override {
+        hold_frame(looks().between(0, 2));
+        face(looks().sign());
+        start(fidgets, looks().real(40, 90));
+    }
+
+    void on_use() override {
+        if (const target_test* gallery = first<target_test>()) return host(*gallery);
+        open_trader(game(), position(), *this);
+        play(Sound::sound_menu1);
+    }
+
+    void host(const target_test& gallery) const {
+        if (gallery.action == target_test::Action::finish) {
+            say(*this, {{"Come back another time to try your luck!", *this}});
+            return;
+        }
+        const bool can_pay = global().money >= target_test::fee;
+        say(*this, {{"Welcome to the shooting gallery!", *this},
+                    {can_pay ? "The place to show off your shooting skills AND win fabulous prizes!"
+                             : "THE place to show off your shooting skills AND win fabulous prizes!"},
+                    {"It's very easy, just hit all targets before the clock hits zero!"},
+                    {can_pay ? "Only 20 coins! Enter the room to play"
+                             : "Only 20 coins! Be sure to return when you have it!"}});
+    }
+};
+
+namespace {
+const auto definition = define<Salesman, Actor>("Salesman")
+                            .sprite(Sprite::s_salesman)
+                            .depth(30)
+                            .touches<Hero>(&Salesman::show_hint)
+                            .setting("message", &Barter::message)
+                            .setting("asked", &Barter::asked)
+                            .setting("asked_amount", &Barter::asked_amount)
+                            .setting("given", &Barter::given)
+                            .setting("given_amount", &Barter::given_amount);
+}
+
+}  // namespace acornaut
