@@ -7,6 +7,7 @@ namespace acornaut::lab {
 
 int map_command(Arguments& arguments);
 int play_command(Arguments& arguments);
+int pilot_command(Arguments& arguments);
 int check_command(Arguments& arguments);
 int soak_command(Arguments& arguments);
 int bench_command(Arguments& arguments);

@@ -43,6 +43,8 @@ constexpr Command commands[]{
     --save FILE                          keeps the save file there instead of in memory
     --window WIDTH,HEIGHT  --quality low|med|high  --touch
     --draft                              leaves out the lines of the room that cannot be loaded)"},
+    {"pilot", pilot_command, R"(ROUTE... [--seed S] [--record FILE]
+    Plays routes by keys alone, or says where it stuck. --record keeps the keys, for play and map.)"},
     {"check", check_command, R"([ROOM]...
     Builds the rooms, or all rooms, and reports their mistakes.)"},
     {"soak", soak_command, R"([ROOM]... [--frames N] [--seed S]

@@ -1,0 +1,102 @@
+#include "lab/pilot/search.h"
+
+#include <deque>
+#include <queue>
+
+#include "core/hero/hero.h"
+
+namespace acornaut::lab {
+namespace {
+
+constexpr int frames_per_half = 3, most_states = 25000;
+constexpr double close_enough = 12;
+/// In pixels of distance: what a lost heart, a frame, and each earlier visit of a neighbourhood count against a state.
+constexpr double heart_cost = 150, frame_cost = 0.3, visit_cost = 6;
+
+struct Move {
+    KeySet first_half, second_half;
+};
+
+std::vector<Move> moves_for(const Hero& hero) {
+    if (!hero.in_control()) return {{Key::enter, {}}};
+    std::vector<Move> moves;
+    for (const KeySet way : {KeySet(Key::right), KeySet(Key::left), KeySet()}) {
+        const KeySet jump = way | Key::space;
+        moves.insert(moves.end(), {{way, way}, {jump, jump}});
+        if (!hero.grounded() && !hero.off1) moves.push_back({way, jump});
+        if (hero.grounded() && !hero.pickedup) moves.push_back({way | Key::down, way | Key::down});
+    }
+    if (hero.touching<ladder>()) moves.push_back({Key::up, Key::up});
+    return moves;
+}
+
+struct State {
+    std::unique_ptr<Game> game;  ///< Freed once its moves have been tried.
+    const State* before;
+    Move move;
+};
+
+KeyFrames keys_to(const State* state) {
+    KeyFrames keys;
+    for (; state->before; state = state->before) {
+        keys.insert(keys.end(), frames_per_half, state->move.second_half);
+        keys.insert(keys.end(), frames_per_half, state->move.first_half);
+    }
+    std::ranges::reverse(keys);
+    return keys;
+}
+
+/// States that agree in this are as good as the same. Time counts a little, so that he can wait for a platform.
+std::array<int, 6> likeness(const Game& game) {
+    const Hero& hero = game.hero();
+    const bool waits = hero.grounded();
+    return {whole(hero.x / 8),
+            whole(hero.y / 6),
+            whole(hero.velocity.y() / 3),
+            hero.attack * 4 + hero.off1 * 2 + waits,
+            static_cast<int>(hero.index),
+            static_cast<int>(game.frame() / (waits ? 6 : 30))};
+}
+
+}  // namespace
+
+std::optional<KeyFrames> find_way(const Game& from, Point goal) {
+    std::deque<State> states;
+    states.push_back({std::make_unique<Game>(from)});
+    states.back().game->shows_particles = false;
+
+    using Ranked = std::pair<double, std::size_t>;
+    std::priority_queue<Ranked, std::vector<Ranked>, std::greater<>> open;
+    open.push({0, 0});
+    std::set<std::array<int, 6>> seen;
+    std::map<std::pair<int, int>, int> visits;
+
+    while (!open.empty() && states.size() < most_states) {
+        State& state = states[open.top().second];
+        open.pop();
+        const auto start = std::move(state.game);
+        for (const Move& move : moves_for(start->hero())) {
+            auto game = std::make_unique<Game>(*start);
+            for (int frame = 0; frame < 2 * frames_per_half && !game->change_pending(); ++frame) {
+                game->advance({.down = frame < frames_per_half ? move.first_half : move.second_half});
+            }
+            const Hero& hero = game->hero();
+            if (hero.dead() || game->global.health <= 0) continue;
+
+            const double distance = distance_between(hero.position(), goal);
+            const bool arrived =
+                game->change_pending() || (distance < close_enough && hero.grounded() && hero.in_control());
+            if (!arrived && !seen.insert(likeness(*game)).second) continue;
+
+            const int earlier = hero.in_control() ? visits[{whole(hero.x / 16), whole(hero.y / 16)}]++ : 0;
+            const double rank = distance + visit_cost * earlier + frame_cost * (game->frame() - from.frame()) +
+                                heart_cost * (from.global.health - game->global.health) / health_per_heart;
+            states.push_back({std::move(game), &state, move});
+            if (arrived) return keys_to(&states.back());
+            open.push({rank, states.size() - 1});
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace acornaut::lab
