@@ -38,6 +38,3 @@ set(standard_headers
     <algorithm> <array> <bitset> <cassert> <cmath> <concepts> <cstdint> <functional> <limits> <map> <memory> <numbers>
     <numeric> <optional> <ranges> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <utility> <variant>
     <vector>)
-
-# TEMPORARY: services that are declared but not written yet.
-add_link_options(-Wl,--unresolved-symbols=ignore-all)
