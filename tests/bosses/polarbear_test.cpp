@@ -13,7 +13,7 @@ void drop_on(Play& play, const Object& thing) {
     play.run(14);
 }
 
-TEST(PolarBear, IsHurtOnlyWhileHisJukeboxIsBrokenAndFallsToTheFourthStomp) {
+TEST(PolarBear, IsHurtOnlyWhileHisJukeboxIsBrokenAndHisFallOpensTheWayOut) {
     Play play(Room::Level_5boss);
     const auto keep_alive_until = [&](auto condition) {
         return play.until([&] { return play.global.health = normal_health, condition(); }, {}, 6000);
@@ -36,6 +36,12 @@ TEST(PolarBear, IsHurtOnlyWhileHisJukeboxIsBrokenAndFallsToTheFourthStomp) {
     }
     ASSERT_TRUE(keep_alive_until([&] { return !play.game.exists<Polarbear>(); }));
     EXPECT_FALSE(play.game.at_point<block>({312, 70}));
+
+    for (int taps = 0; taps < 2000 && !play.hero().in_control(); ++taps) play.tap(Key::space);
+    ASSERT_TRUE(play.hero().in_control());
+    play.drop_hero_at({500, 60});
+    play.run(60);
+    EXPECT_TRUE(play.until([&] { return play.hero().x > 660 && play.hero().y > 200; }, Key::right));
 }
 
 }  // namespace
