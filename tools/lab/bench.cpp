@@ -128,10 +128,14 @@ int bench_command(Arguments& arguments) {
         return room;
     };
     std::printf("\n");
-    const auto busiest = report_dearest("mean step", [](const auto& room) { return room.step.mean * 1000; }, 50, "us");
-    report_dearest("worst step", [](const auto& room) { return room.step.worst; }, 1, "ms");
-    report_dearest("changing room, with pictures", [](const auto& room) { return room.entering; }, 100, "ms");
-    report_dearest("drawing 960 by 720 without a card", [](const auto& room) { return room.picture.mean; }, 6, "ms");
+    const auto busiest = report_dearest(
+        "mean step", [](const auto& room) { return room.step.mean * 1000; }, 50, "us");
+    report_dearest(
+        "worst step", [](const auto& room) { return room.step.worst; }, 1, "ms");
+    report_dearest(
+        "changing room, with pictures", [](const auto& room) { return room.entering; }, 100, "ms");
+    report_dearest(
+        "drawing 960 by 720 without a card", [](const auto& room) { return room.picture.mean; }, 6, "ms");
     report("peak memory", "", peak_mebibytes(), 100, "MiB");
     report("step in a room ten times as long", busiest.name, step_in_longer_copy(busiest.name) / busiest.step.mean, 1.5,
            "times");

@@ -14,10 +14,10 @@ struct KeyName {
     Key key;
 };
 
-constexpr KeyName key_names[]{{"left", Key::left},   {"right", Key::right},   {"up", Key::up},    {"down", Key::down},
-                              {"space", Key::space}, {"shift", Key::shift},   {"ctrl", Key::ctrl}, {"enter", Key::enter},
-                              {"escape", Key::escape}, {"1", Key::digit1},    {"2", Key::digit2}, {"3", Key::digit3},
-                              {"4", Key::digit4}};
+constexpr KeyName key_names[]{
+    {"left", Key::left},   {"right", Key::right}, {"up", Key::up},       {"down", Key::down},     {"space", Key::space},
+    {"shift", Key::shift}, {"ctrl", Key::ctrl},   {"enter", Key::enter}, {"escape", Key::escape}, {"1", Key::digit1},
+    {"2", Key::digit2},    {"3", Key::digit3},    {"4", Key::digit4}};
 
 void append_hold(const std::string& text, std::vector<KeySet>& frames) {
     constexpr int longest_hold = 10'000'000;

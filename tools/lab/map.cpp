@@ -47,7 +47,8 @@ void outline_objects(const Painter& painter, const Game& game, double pen) {
     for (const Object& object : game.each<Object>()) {
         const Box box = object.box();
         const int right = box.right + 1, bottom = box.bottom + 1;
-        const Point corners[]{{box.left, box.top}, {right, box.top}, {right, bottom}, {box.left, bottom}, {box.left, box.top}};
+        const Point corners[]{
+            {box.left, box.top}, {right, box.top}, {right, bottom}, {box.left, bottom}, {box.left, box.top}};
         draw_line(painter, corners, colour::lime, pen);
 
         const bool in_a_row = object.type() == last_named && distance_between(object.position(), last_place) < 3 * cell;

@@ -26,7 +26,7 @@ public:
 
 private:
     static constexpr std::pair<Key, int> rarities[]{
-        {Key::space, 2},   {Key::shift, 4},   {Key::enter, 4},   {Key::up, 8},      {Key::down, 10},  {Key::ctrl, 15},
+        {Key::space, 2},   {Key::shift, 4},   {Key::enter, 4},   {Key::up, 8},      {Key::down, 10},   {Key::ctrl, 15},
         {Key::digit1, 15}, {Key::digit2, 40}, {Key::digit3, 40}, {Key::digit4, 40}, {Key::escape, 150}};
 
     Random random_;

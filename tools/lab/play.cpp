@@ -27,8 +27,12 @@ public:
         : first_(first_step_count[0]),
           step_(std::max(1, first_step_count[1])),
           count_(std::clamp(first_step_count[2], 1, most_shots)),
-          columns_(count_ <= 4 ? std::min(count_, 2) : count_ <= 9 ? 3 : 4),
-          shot_(count_ <= 4 ? SDL_Point{640, 480} : count_ <= 9 ? SDL_Point{512, 384} : SDL_Point{384, 288}),
+          columns_(count_ <= 4   ? std::min(count_, 2)
+                   : count_ <= 9 ? 3
+                                 : 4),
+          shot_(count_ <= 4   ? SDL_Point{640, 480}
+                : count_ <= 9 ? SDL_Point{512, 384}
+                              : SDL_Point{384, 288}),
           page_(columns_ * (shot_.x + gap), (count_ + columns_ - 1) / columns_ * (shot_.y + caption)),
           out_(std::move(out)) {}
 

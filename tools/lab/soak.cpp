@@ -35,9 +35,11 @@ public:
 
 void examine(const Game& game) {
     for (const Object& object : game.each<Object>()) {
-        if (!std::isfinite(object.x + object.y)) throw std::runtime_error(std::string(object.type()->name) + " is nowhere");
+        if (!std::isfinite(object.x + object.y))
+            throw std::runtime_error(std::string(object.type()->name) + " is nowhere");
     }
-    if (game.object_count() > game.plan().objects.size() + most_extra_objects) throw std::runtime_error("objects pile up");
+    if (game.object_count() > game.plan().objects.size() + most_extra_objects)
+        throw std::runtime_error("objects pile up");
     StrictCanvas canvas;
     game.draw(canvas);
     game.draw_overlay(canvas);

@@ -106,7 +106,9 @@ void warp(const RasterSheet& sheet, const Stamp& stamp, const std::array<Pixel, 
             if (below(at.x, 0) || above(at.x, 1) || below(at.y, 0) || above(at.y, 1)) continue;
             const Pixel pixel = sample(*sheet.surface, source, at.x, at.y);
             if (pixel == 0) continue;
-            const auto between = [&](int from, int to) { return mixed(widen(tints[from]), widen(tints[to]), int(at.x * 256)); };
+            const auto between = [&](int from, int to) {
+                return mixed(widen(tints[from]), widen(tints[to]), int(at.x * 256));
+            };
             const Pixel tint = one_tint ? tints[0] : narrow(mixed(between(0, 1), between(3, 2), int(at.y * 256)));
             put(out[x], tint == opaque_white ? pixel : tinted(pixel, tint), additive);
         }
@@ -144,9 +146,9 @@ void rasterise(const RasterSheet& sheet, const Stamp& stamp, SDL_Surface& target
     std::ranges::transform(stamp.colours.colours, tints.begin(),
                            [&](Colour colour) { return premultiplied(colour, stamp.alpha); });
     const bool one_tint = std::ranges::count(tints, tints[0]) == std::ssize(tints);
-    const bool natural = std::abs(stamp.across.x) == stamp.source.w && stamp.across.y == 0 &&
-                         stamp.down == Point{0, stamp.source.h};
-    natural && one_tint ? copy(sheet, stamp, tints[0], target) : warp(sheet, stamp, tints, one_tint, target);
+    const bool natural =
+        std::abs(stamp.across.x) == stamp.source.w && stamp.across.y == 0 && stamp.down == Point{0, stamp.source.h};
+    natural&& one_tint ? copy(sheet, stamp, tints[0], target) : warp(sheet, stamp, tints, one_tint, target);
 }
 
 void rasterise(std::span<const Vertex, 3> triangle, bool additive, SDL_Surface& target) {

@@ -50,7 +50,10 @@ std::vector<Placement> fit_to_rectangle(const MapElement& object, Placement plac
 class RoomReader {
 public:
     RoomReader(const std::filesystem::path& path, std::vector<std::string>* skipped)
-        : file_(path), map_(file_, file_.root()), landscape_(map_.take<std::string>("theme", "none")), skipped_(skipped) {}
+        : file_(path),
+          map_(file_, file_.root()),
+          landscape_(map_.take<std::string>("theme", "none")),
+          skipped_(skipped) {}
 
     RoomPlan read() {
         read_map();
@@ -76,7 +79,8 @@ private:
         const std::string& theme = landscape_.theme();
         if (theme != "none" && !sprite_named(theme + "_fill")) map_.refuse("unknown theme '" + theme + "'");
         plan_.view_start = map_.take<Point>("view");
-        plan_.colour = map_.read<Colour>("backgroundcolor", file_.root().attribute("backgroundcolor").as_string("#000000"));
+        plan_.colour =
+            map_.read<Colour>("backgroundcolor", file_.root().attribute("backgroundcolor").as_string("#000000"));
         map_.refuse_other_settings();
     }
 

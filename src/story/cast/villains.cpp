@@ -62,7 +62,8 @@ void Boltonhead::on_animation_end() {
 
 void Boltonhead::on_draw(const Painter& painter) const {
     if (flying) {
-        painter.sprite(Sprite::s_bolton_fan, world().scenery.age() * 0.5, beside(0, -10), {.scale = {fan_size, fan_size}});
+        painter.sprite(Sprite::s_bolton_fan, world().scenery.age() * 0.5, beside(0, -10),
+                       {.scale = {fan_size, fan_size}});
         painter.sprite(Sprite::s_rope, 0, position(), {.scale = {1, rope_size * 1.5}});
         painter.sprite(Sprite::s_bolton_platform, 0, beside(0, rope_size * platform_drop), {.scale = {rope_size, 1}});
     }
@@ -84,8 +85,10 @@ void TheBoss::on_animation_end() {
 }
 
 namespace {
-const auto bolton_definition =
-    define<Boltonhead, Body>("Boltonhead").sprite(Sprite::s_boltonhead).depth(6).touches<block>(&Boltonhead::hit_ground);
+const auto bolton_definition = define<Boltonhead, Body>("Boltonhead")
+                                   .sprite(Sprite::s_boltonhead)
+                                   .depth(6)
+                                   .touches<block>(&Boltonhead::hit_ground);
 const auto boss_definition = define<TheBoss, Actor>("TheBoss").sprite(Sprite::s_bosswalk).depth(7);
 }  // namespace
 

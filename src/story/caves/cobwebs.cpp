@@ -11,11 +11,25 @@ class TheBoss;
 
 namespace {
 
-enum class Stage { opening, musing, aiming, shooting, admiring, gloating, waiting, arriving, report, leaving, plotting, over };
+enum class Stage {
+    opening,
+    musing,
+    aiming,
+    shooting,
+    admiring,
+    gloating,
+    waiting,
+    arriving,
+    report,
+    leaving,
+    plotting,
+    over
+};
 
 constexpr TypeId the_boss = type_of<TheBoss>(), bolton = type_of<Boltonhead>();
 constexpr int cobweb_layer = 999997, outburst_line = 5;
-constexpr ParticleLook trail{.sprite = Sprite::s_glow, .colour = colour::red, .size = {0.6, 0.8}, .life = {10, 20}, .alpha = {1, 0}};
+constexpr ParticleLook trail{
+    .sprite = Sprite::s_glow, .colour = colour::red, .size = {0.6, 0.8}, .life = {10, 20}, .alpha = {1, 0}};
 
 std::vector<Line> musing() {
     return {{.text = "Dawn, five coins. Noon, ten. Sunsets by subscription only.", .speaker = the_boss, .pause = 20},

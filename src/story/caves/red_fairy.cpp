@@ -67,9 +67,9 @@ private:
     }
 
     void on_side_timer(TimerId) override {
- fairy().velocity.scale(1, -1);
- start(fairy_bobs, 20);
- }
+        fairy().velocity.scale(1, -1);
+        start(fairy_bobs, 20);
+    }
 
     void free_fairy() {
         Talk(game(), 1, 60);

@@ -12,14 +12,37 @@ class Waternymph;
 
 namespace {
 
-enum class Stage { walking_in, meeting, tilting, welcome, called, panning, lure, coughing, approach, revealed, threat, shaking };
+enum class Stage {
+    walking_in,
+    meeting,
+    tilting,
+    welcome,
+    called,
+    panning,
+    lure,
+    coughing,
+    approach,
+    revealed,
+    threat,
+    shaking
+};
 
 constexpr TypeId old_man = type_of<Oldman>(), nymph = type_of<Waternymph>();
-constexpr ParticleLook glow{.sprite = Sprite::s_glow, .colour = mix(colour::white, colour::yellow), .size = {1, 1.5},
-                            .life = {40, 80}, .alpha = {0.7, 0}, .direction = {0, 360}, .speed = {0.5, 1},
+constexpr ParticleLook glow{.sprite = Sprite::s_glow,
+                            .colour = mix(colour::white, colour::yellow),
+                            .size = {1, 1.5},
+                            .life = {40, 80},
+                            .alpha = {0.7, 0},
+                            .direction = {0, 360},
+                            .speed = {0.5, 1},
                             .wiggle = {.speed = 0.1, .direction = 0.1}};
-constexpr ParticleLook sparkle{.sprite = Sprite::s_twinkle, .colour = {colour::white, colour::yellow}, .size = {0.2, 0.4},
-                               .life = {10, 20}, .alpha = {1, 0}, .direction = {-30, 30}, .speed = {1, 2}};
+constexpr ParticleLook sparkle{.sprite = Sprite::s_twinkle,
+                               .colour = {colour::white, colour::yellow},
+                               .size = {0.2, 0.4},
+                               .life = {10, 20},
+                               .alpha = {1, 0},
+                               .direction = {-30, 30},
+                               .speed = {1, 2}};
 
 std::vector<Line> welcome() {
     return {{"There you are! I took the short cut. It only took me all week.", old_man},
