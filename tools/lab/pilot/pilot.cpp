@@ -25,6 +25,7 @@ struct Stay {
     long entered = 0;
     long frames = 0;
     int deaths = 0;
+    int health = 0;  ///< As he left.
 };
 
 const boss* boss_of(const Game& game) { return game.first<boss>(); }
@@ -44,12 +45,16 @@ TypeId known_type(const std::string& name) {
 
 class Pilot {
 public:
-    Pilot(const RoomSource& rooms, int seed) : game({&rooms}, seed) {}
+    Pilot(const LabRooms& rooms, int seed) : rooms(rooms), game({&rooms}, seed) {}
 
+    const LabRooms& rooms;
     Game game;
     KeyFrames pressed;
+    /// The route led to a room that is not built yet, and can go no further.
+    bool at_unbuilt_room = false;
 
     void begin(Room room) {
+        at_unbuilt_room = false;
         game.begin(room);
         stay = {.room = room, .entered = game.rooms_entered()};
     }
@@ -65,7 +70,7 @@ public:
         while (!rest.empty() && rest.back() == ' ') rest.pop_back();
         if (verb == "press") return press(parse_keys(rest, "route"));
         if (verb == "watch") return watch([this] { return game.hero().in_control(); });
-        if (verb == "expect") return watch([&] { return name_of(game.room()) == rest; });
+        if (verb == "expect") return expect(rest);
         if (verb == "fight") return fight(rest.empty() ? TypeId{} : known_type(rest));
         throw std::runtime_error("unknown step " + verb);
     }
@@ -73,7 +78,7 @@ public:
     /// Says how the stay in the room went, once it is over or the run ends.
     void report_stay() const {
         std::cout << name_of(stay.room) << ": " << stay.frames << " frames, " << stay.deaths
-                  << (stay.deaths == 1 ? " death" : " deaths") << ", health " << game.global.health << '\n'
+                  << (stay.deaths == 1 ? " death" : " deaths") << ", health " << stay.health << '\n'
                   << std::flush;
     }
 
@@ -89,6 +94,7 @@ private:
             stay = {.room = game.room(), .entered = game.rooms_entered()};
         }
         ++stay.frames;
+        if (!game.change_pending()) stay.health = game.global.health;
         if (!was_dead && game.hero().dead()) ++stay.deaths;
     }
 
@@ -128,12 +134,30 @@ private:
 
     /// Reads on through whatever is said.
     bool watch(const std::function<bool()>& over) {
-        for (int waited = 0; waited < patience; waited += 6) {
-            if (!press({{}, {}, {}})) return false;
+        for (int waited = 0; waited < patience; ++waited) {
+            advance(waited % 6 < 3 ? KeySet() : KeySet(Key::enter));
+            if (game.hero().dead()) return false;
             if (over()) return true;
-            press({Key::enter, Key::enter, Key::enter});
         }
         return false;
+    }
+
+    /// A room that has no file yet ends the route as soon as the game asks for it, so that routes can be written
+    /// before the rooms they lead to.
+    bool expect(const std::string& name) {
+        if (name.empty()) {
+            const long entered = game.rooms_entered();
+            return watch([&] { return game.rooms_entered() != entered; });
+        }
+        const auto room = room_named(name);
+        if (!room) throw std::runtime_error("there is no room " + name);
+        if (std::filesystem::exists(rooms.file_of(*room))) {
+            return watch([&] { return game.room() == *room; });
+        }
+        if (!watch([&] { return game.change_pending(); })) return false;
+        std::cout << name_of(game.room()) << " leads to " << name << ", which is not built yet\n";
+        at_unbuilt_room = true;
+        return true;
     }
 };
 
@@ -150,6 +174,7 @@ void fly(Pilot& pilot, const std::filesystem::path& route) {
         } catch (const std::runtime_error& error) {
             throw ContentError(route, number, error.what());
         }
+        if (done && pilot.at_unbuilt_room) return;
         if (done) continue;
         const auto picture = std::filesystem::temp_directory_path() / (name + "-stuck.png");
         Camera().save_shot(pilot.game, picture);
@@ -175,7 +200,7 @@ int pilot_command(Arguments& arguments) {
     for (const auto& route : arguments.operands(1, record ? 1 : SIZE_MAX)) {
         const std::string name = std::filesystem::path(route).stem();
         const Room room = rooms.open(name);
-        if (first || pilot.game.room() != room) {
+        if (first || pilot.at_unbuilt_room || pilot.game.room() != room) {
             if (!first) std::cout << name << ": begun afresh, since the route before ends in " << last_room << '\n';
             pilot.begin(room);
         }
