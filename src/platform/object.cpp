@@ -42,7 +42,13 @@ Shape Object::shape(double dx, double dy) const {
     const SpriteId source = mask ? mask : sprite;
     if (!source || source->masks.empty()) return {MaskShape{}, beside(dx, dy), {}, 0};
     const auto masks = source->masks;
-    return {masks[masks.size() == 1 ? 0 : shown_frame(source, frame)], beside(dx, dy), {scale_x, scale_y}, rotation};
+    const MaskShape& worn = masks[masks.size() == 1 ? 0 : shown_frame(source, frame)];
+    if (dx != 0 || dy != 0) return {worn, beside(dx, dy), {scale_x, scale_y}, rotation};
+    const bool unchanged = worn_.mask == &worn && worn_.x == x && worn_.y == y && worn_.scale_x == scale_x &&
+                           worn_.scale_y == scale_y && worn_.rotation == rotation;
+    if (!unchanged)
+        worn_ = {&worn, x, y, scale_x, scale_y, rotation, Shape(worn, position(), {scale_x, scale_y}, rotation)};
+    return worn_.shape;
 }
 
 bool Object::overlaps(const Shape& other) const { return shape().overlaps(other); }

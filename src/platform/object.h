@@ -201,8 +201,16 @@ private:
     void bounce_off(TypeId type);
     bool step_around(TypeId type, Point goal, double length);
 
+    /// The shape as it last stood: most objects keep still or keep their looks between the many tests of a frame.
+    struct WornShape {
+        const void* mask = nullptr;
+        double x, y, scale_x, scale_y, rotation;
+        Shape shape{Box{}};
+    };
+
     TypeId type_ = nullptr;
     State state_ = State::awake;
+    mutable WornShape worn_;
     std::array<int, 11> timers_{idle, idle, idle, idle, idle, idle, idle, idle, idle, idle, idle};
 };
 

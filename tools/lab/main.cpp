@@ -41,6 +41,7 @@ constexpr Command commands[]{
     --strip FIRST,STEP,COUNT:OUT.png     several shots on one page
     --at X,Y                             starts the hero there
     --save FILE                          keeps the save file there instead of in memory
+    --listen OUT.wav                     hears the run through the sound device's loopback and keeps it
     --window WIDTH,HEIGHT  --quality low|med|high  --touch
     --draft                              leaves out the lines of the room that cannot be loaded)"},
     {"pilot", pilot_command, R"(ROUTE... [--seed S] [--record FILE]

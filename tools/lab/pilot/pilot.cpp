@@ -3,6 +3,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "bosses/boss.h"
 #include "core/hero/hero.h"
 #include "lab/commands.h"
 #include "lab/key_script.h"
@@ -15,13 +16,48 @@ namespace acornaut::lab {
 namespace {
 
 constexpr int patience = 3000;
+/// A fight that has not been won in so many rounds is lost.
+constexpr int most_rounds = 30;
+
+/// What one stay in a room took.
+struct Stay {
+    Room room;
+    long entered = 0;
+    long frames = 0;
+    int deaths = 0;
+    int health = 0;  ///< As he left.
+};
+
+const boss* boss_of(const Game& game) { return game.first<boss>(); }
+
+/// The point to make for in a fight: above the boss, or above whatever else the route names.
+Point target_in(const Game& game, TypeId target) {
+    const Object* thing = target ? game.nearest(target, game.hero().position()) : boss_of(game);
+    if (!thing) return game.hero().position();
+    return {thing->x, static_cast<double>(thing->box().top)};
+}
+
+TypeId known_type(const std::string& name) {
+    const TypeId type = type_named(name);
+    if (!type) throw std::runtime_error("there is no object type " + name);
+    return type;
+}
 
 class Pilot {
 public:
-    Pilot(const RoomSource& rooms, Room room, int seed) : game({&rooms}, seed) { game.begin(room); }
+    Pilot(const LabRooms& rooms, int seed) : rooms(rooms), game({&rooms}, seed) {}
 
+    const LabRooms& rooms;
     Game game;
     KeyFrames pressed;
+    /// The route led to a room that is not built yet, and can go no further.
+    bool at_unbuilt_room = false;
+
+    void begin(Room room) {
+        at_unbuilt_room = false;
+        game.begin(room);
+        stay = {.room = room, .entered = game.rooms_entered()};
+    }
 
     /// False if it could not be done.
     bool obey(const std::string& line) {
@@ -31,16 +67,39 @@ public:
         if (verb.empty()) return true;
         if (Point goal; verb == "go" && words >> goal.x >> goal.y) return go(goal);
         std::getline(words, rest);
+        while (!rest.empty() && rest.back() == ' ') rest.pop_back();
         if (verb == "press") return press(parse_keys(rest, "route"));
         if (verb == "watch") return watch([this] { return game.hero().in_control(); });
-        if (verb == "expect") return watch([&] { return name_of(game.room()) == rest; });
-        return false;
+        if (verb == "expect") return expect(rest);
+        if (verb == "fight") return fight(rest.empty() ? TypeId{} : known_type(rest));
+        throw std::runtime_error("unknown step " + verb);
+    }
+
+    /// Says how the stay in the room went, once it is over or the run ends.
+    void report_stay() const {
+        std::cout << name_of(stay.room) << ": " << stay.frames << " frames, " << stay.deaths
+                  << (stay.deaths == 1 ? " death" : " deaths") << ", health " << stay.health << '\n'
+                  << std::flush;
     }
 
 private:
+    Stay stay;
+
+    void advance(KeySet keys) {
+        const bool was_dead = game.hero().dead();
+        game.advance({.down = keys});
+        pressed.push_back(keys);
+        if (game.rooms_entered() != stay.entered) {
+            report_stay();
+            stay = {.room = game.room(), .entered = game.rooms_entered()};
+        }
+        ++stay.frames;
+        if (!game.change_pending()) stay.health = game.global.health;
+        if (!was_dead && game.hero().dead()) ++stay.deaths;
+    }
+
     bool press(const KeyFrames& frames) {
-        for (const KeySet keys : frames) game.advance({.down = keys});
-        pressed.insert(pressed.end(), frames.begin(), frames.end());
+        for (const KeySet keys : frames) advance(keys);
         return !game.hero().dead();
     }
 
@@ -49,37 +108,83 @@ private:
         return way && press(*way);
     }
 
-    /// Reads on through whatever is said.
-    bool watch(const std::function<bool()>& over) {
-        for (int waited = 0; waited < patience; waited += 6) {
-            if (!press({{}, {}, {}})) return false;
-            if (over()) return true;
-            press({Key::enter, Key::enter, Key::enter});
+    /// Wears the boss down, one wound at a time, by looking ahead for the stomps and shots that hurt it. `target`,
+    /// if set, is what to make for instead of the boss, such as a thing that must be broken first.
+    bool fight(TypeId target) {
+        for (int round = 0; round < most_rounds; ++round) {
+            const boss* foe = boss_of(game);
+            if (!foe || foe->life <= 0) return true;
+            const int life = foe->life;
+            const Goal wound{.distance =
+                                 [target](const Game& copy) {
+                                     return distance_between(copy.hero().position(), target_in(copy, target));
+                                 },
+                             .arrived =
+                                 [life](const Game& copy) {
+                                     const boss* foe = boss_of(copy);
+                                     return !foe || foe->life < life;
+                                 },
+                             .armed = true,
+                             .patience = 40000};
+            const auto way = find_way(game, wound);
+            if (!way || !press(*way)) return false;
         }
         return false;
     }
+
+    /// Reads on through whatever is said.
+    bool watch(const std::function<bool()>& over) {
+        for (int waited = 0; waited < patience; ++waited) {
+            advance(waited % 6 < 3 ? KeySet() : KeySet(Key::enter));
+            if (game.hero().dead()) return false;
+            if (over()) return true;
+        }
+        return false;
+    }
+
+    /// A room that has no file yet ends the route as soon as the game asks for it, so that routes can be written
+    /// before the rooms they lead to.
+    bool expect(const std::string& name) {
+        if (name.empty()) {
+            const long entered = game.rooms_entered();
+            return watch([&] { return game.rooms_entered() != entered; });
+        }
+        const auto room = room_named(name);
+        if (!room) throw std::runtime_error("there is no room " + name);
+        if (std::filesystem::exists(rooms.file_of(*room))) {
+            return watch([&] { return game.room() == *room; });
+        }
+        if (!watch([&] { return game.change_pending(); })) return false;
+        std::cout << name_of(game.room()) << " leads to " << name << ", which is not built yet\n";
+        at_unbuilt_room = true;
+        return true;
+    }
 };
 
-KeyFrames fly(const std::filesystem::path& route, int seed) {
+/// Plays one route on from where the game stands. Throws where it sticks.
+void fly(Pilot& pilot, const std::filesystem::path& route) {
     std::ifstream lines(route);
     if (!lines) throw ContentError(route, "cannot be read");
-    LabRooms rooms;
     const std::string name = route.stem();
-    Pilot pilot(rooms, rooms.open(name), seed);
-
     int number = 1;
     for (std::string line; std::getline(lines, line); ++number) {
-        if (pilot.obey(line.substr(0, line.find('#')))) continue;
+        bool done = false;
+        try {
+            done = pilot.obey(line.substr(0, line.find('#')));
+        } catch (const std::runtime_error& error) {
+            throw ContentError(route, number, error.what());
+        }
+        if (done && pilot.at_unbuilt_room) return;
+        if (done) continue;
         const auto picture = std::filesystem::temp_directory_path() / (name + "-stuck.png");
         Camera().save_shot(pilot.game, picture);
         const Hero& hero = pilot.game.hero();
+        pilot.report_stay();
         throw ContentError(route, number,
-                           "stuck at " + std::to_string(whole(hero.x)) + "," + std::to_string(whole(hero.y)) +
-                               "; see " + picture.string());
+                           "stuck in " + std::string(name_of(pilot.game.room())) + " at " +
+                               std::to_string(whole(hero.x)) + "," + std::to_string(whole(hero.y)) + "; see " +
+                               picture.string());
     }
-    std::cout << name << ": " << pilot.pressed.size() << " frames, no deaths, health " << pilot.game.global.health
-              << '\n';
-    return pilot.pressed;
 }
 
 }  // namespace
@@ -87,11 +192,25 @@ KeyFrames fly(const std::filesystem::path& route, int seed) {
 int pilot_command(Arguments& arguments) {
     const int seed = arguments.number("--seed", 1);
     const auto record = arguments.option("--record");
+    LabRooms rooms;
+    Pilot pilot(rooms, seed);
+    bool first = true;
+    std::string last_room;
+    // Each route plays on from where the one before it left the game; a route for another room starts it afresh.
     for (const auto& route : arguments.operands(1, record ? 1 : SIZE_MAX)) {
-        const KeyFrames keys = fly(route, seed);
-        if (record && !(std::ofstream(*record) << format_keys(keys) << std::flush))
-            throw ContentError(*record, "cannot be written");
+        const std::string name = std::filesystem::path(route).stem();
+        const Room room = rooms.open(name);
+        if (first || pilot.at_unbuilt_room || pilot.game.room() != room) {
+            if (!first) std::cout << name << ": begun afresh, since the route before ends in " << last_room << '\n';
+            pilot.begin(room);
+        }
+        first = false;
+        fly(pilot, route);
+        last_room = name_of(pilot.game.room());
+        if (last_room == name) pilot.report_stay();
     }
+    if (record && !(std::ofstream(*record) << format_keys(pilot.pressed) << std::flush))
+        throw ContentError(*record, "cannot be written");
     return 0;
 }
 
