@@ -263,8 +263,8 @@ class cs_oldmanhut final : public Scene<HutStage> {
             fairy.type = colour_of;
             fairy.follow({.path = circle, .speed = 1, .position = start_at, .loops = true});
         }
-        Firework(game(), position(), colour::red, colour::white);
         if (circle) {
+            Firework(game(), circle.at(0), colour::red, colour::white);
             Firework(game(), circle.at(0.33), colour::lime, colour::white);
             Firework(game(), circle.at(0.66), colour::blue, colour::white);
         }
