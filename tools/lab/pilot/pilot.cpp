@@ -16,8 +16,8 @@ namespace acornaut::lab {
 namespace {
 
 constexpr int patience = 3000;
-/// A fight that has not been won in so many rounds is lost.
-constexpr int most_rounds = 30;
+/// A fight that has not been won in so many frames is lost.
+constexpr int longest_fight = 9000;
 
 /// What one stay in a room took.
 struct Stay {
@@ -111,9 +111,10 @@ private:
     /// Wears the boss down, one wound at a time, by looking ahead for the stomps and shots that hurt it. `target`,
     /// if set, is what to make for instead of the boss, such as a thing that must be broken first.
     bool fight(TypeId target) {
-        for (int round = 0; round < most_rounds; ++round) {
+        for (long began = game.frame(); game.frame() - began < longest_fight;) {
             const boss* foe = boss_of(game);
-            if (!foe || foe->life <= 0) return true;
+            // Beaten: he is his own again once the boss has been carried off.
+            if (!foe || foe->life <= 0) return watch([this] { return !boss_of(game) && game.hero().in_control(); });
             const int life = foe->life;
             const Goal wound{.distance =
                                  [target](const Game& copy) {
@@ -125,9 +126,13 @@ private:
                                      return !foe || foe->life < life;
                                  },
                              .armed = true,
-                             .patience = 40000};
+                             .patience = 800,
+                             .horizon = 48,
+                             .heart_cost = 600};
+            // Only the first steps are taken before looking again, so that what comes after them has been seen.
             const auto way = find_way(game, wound);
-            if (!way || !press(*way)) return false;
+            if (!way || !press({way->begin(), way->begin() + std::min<std::ptrdiff_t>(std::ssize(*way), 24)}))
+                return false;
         }
         return false;
     }
