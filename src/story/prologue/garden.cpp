@@ -55,20 +55,22 @@ private:
 namespace {
 
 constexpr TypeId postman = type_of<Postman>(), parcel = type_of<Weight>();
-enum GardenerPose { proud, startled, aghast, weeping };
+enum GardenerPose { to_the_postman, to_the_flower, aghast, glaring };
 
 std::vector<Line> delivery() {
-    return {{"Special delivery! Parcel for the gardener!", postman},
-            {"Sign here, here, and... here. Lovely tulips, by the way."},
-            {.text = "Mind you, parcels for the sunny planet always come in a bit... hot.", .pause = 20},
-            {.text = "Right. Hold on. It is a heavy one. My jet is... struggling...", .pause = 120},
-            {.text = "Whoops! Sorry about that flower.", .pause = 100},
-            {.text = "...And that one. Oh dear. I'll just put it down here, shall I?", .pause = 20},
-            {"Right, easy does it. Don't breathe on it."},
-            {"There. Handle with care! Or at least with gloves."}};
+    return {{"Morning! Special delivery for the gardener of the sunniest garden on the planet!", postman},
+            {"All the way from the far side of the stars, it came. Not a scratch on it."},
+            {.text = "Mind you, my jet pack has been running a bit hot today.", .pause = 20},
+            {.text = "Lovely sunflower you've got there. Proper cheerful, that is.", .pause = 120},
+            {.text = "Oh. Was it meant to do that?", .pause = 100},
+            {.text = "...Ah. Well. It had a good life, I expect.", .pause = 20},
+            {"Anyway! Where do you want the parcel?"},
+            {"Here will do. Mind your toes!"}};
 }
 
-std::vector<Line> farewell() { return {{"Must dash! Twelve more planets before lunch!", postman}}; }
+std::vector<Line> farewell() {
+    return {{"Must dash! Twelve more planets before lunch. Sorry about the flower!", postman}};
+}
 
 std::vector<Line> letter() {
     return {{"\"To the keeper of the sunniest garden. Inside is Tricula, the relic of the moon temple.\"", parcel},
@@ -163,7 +165,7 @@ class cs_intro2 final : public Scene<GardenStage> {
     void deliver() {
         Hero& gardener = hero();
         gardener.animate(Sprite::s_tinygarden2, 0);
-        gardener.hold_frame(proud);
+        gardener.hold_frame(to_the_postman);
         say(*this, delivery(), Hold::lock);
         mailman().velocity.set_x(0);
         index = Stage::delivering;
@@ -176,7 +178,7 @@ class cs_intro2 final : public Scene<GardenStage> {
         if (!box || !sunflower) return;
         const bool nearly_back = box->pause_left() < last_pause;
         if (index2 == 0 && box->index == 5) {
-            hero().hold_frame(startled);
+            hero().hold_frame(to_the_flower);
             index2 = 1;
         }
         if (index2 == 1 && nearly_back) {
@@ -194,7 +196,7 @@ class cs_intro2 final : public Scene<GardenStage> {
             index2 = 3;
         }
         if (index2 == 3 && !sound && nearly_back) {
-            hero().hold_frame(weeping);
+            hero().hold_frame(glaring);
             sound = true;
         }
         const double rest = index2 >= 3 ? 11 : 5;

@@ -1,9 +1,9 @@
 // The prologue's rooms of pure cinema, but for the garden: the treasure map, the Boss on his screen, the hero's ship
 // reaching the sunny planet and coming down by a mountain, and later the villains' ship lifting away from it.
+#include "scenery/mountain_backdrop.h"
 #include "sprites/bosses/robot/robot.h"
 #include "sprites/core/blocks.h"
 #include "sprites/core/effects.h"
-#include "scenery/mountain_backdrop.h"
 #include "sprites/shapes.h"
 #include "sprites/story/boss.h"
 #include "sprites/story/prologue/map.h"
@@ -88,11 +88,12 @@ class cs_map final : public Scene<MapStage> {
         switch (index) {
             case Stage::waiting:
                 say(*this,
-                    {{.text = "Long ago, the sun itself was kept in a crystal seal, deep inside a temple on the moon.",
+                    {{.text = "Long ago, the daylight of the sunny planet was sealed in a crystal, deep in the moon "
+                              "temple.",
                       .speaker = type_of<block>(),
                       .automatic = 120,
                       .pause = 40},
-                     {"The way there was drawn on one map, and the map was locked away... until today.", {}, 120}},
+                     {"The way in was drawn on one map, with one key. Both were lost... until today.", {}, 120}},
                     Hold::lock);
                 return enter(Stage::telling, 280);
             case Stage::telling: return enter(Stage::showing, 300);
@@ -137,9 +138,9 @@ class cs_shipscreen final : public Scene<ScreenStage> {
         if (index != Stage::screen_on) return;
         const npc* boss = find(screen);
         say(*this,
-            {{"Sir! The map has been posted. By mistake. To a gardener on the sunny planet.", type_of<Boltonhead>()},
-             {"POSTED?! Then we shall collect it, Bolton. Set course for the moon temple!", *boss},
-             {"Let the little gardener find the door for us. Then we take everything behind it."}},
+            {{"Sir! The temple's map and key have been posted. By mistake. To some gardener.", type_of<Boltonhead>()},
+             {"POSTED?! Then follow them, Bolton. Wherever that map goes, the temple opens.", *boss},
+             {"Let the little gardener open the door for us. Then we take everything behind it."}},
             Hold::lock);
         enter(Stage::talking);
     }
@@ -209,8 +210,7 @@ class cs_intro final : public Scene<OrbitStage> {
         if (!hull) return;
         const double size = hull->scale_x;
         const ParticleLook exhaust = flame({size / 5, size / 4}, {10, 20}, {0, 359}, {0.1, 0.5}, 1, 0.2);
-        emit(Layer::front, exhaust,
-             Region(hull->beside(0, -5 * size), hull->beside(5 * size, 5 * size)), 3);
+        emit(Layer::front, exhaust, Region(hull->beside(0, -5 * size), hull->beside(5 * size, 5 * size)), 3);
         if (above(size, 0.001)) hull->set_scale(size * 0.92);
     }
 };
