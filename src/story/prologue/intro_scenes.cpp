@@ -1,9 +1,9 @@
 // The prologue's rooms of pure cinema, but for the garden: the treasure map, the Boss on his screen, the hero's ship
 // reaching the sunny planet and coming down by a mountain, and later the villains' ship lifting away from it.
+#include "scenery/mountain_backdrop.h"
 #include "sprites/bosses/robot/robot.h"
 #include "sprites/core/blocks.h"
 #include "sprites/core/effects.h"
-#include "scenery/mountain_backdrop.h"
 #include "sprites/shapes.h"
 #include "sprites/story/boss.h"
 #include "sprites/story/prologue/map.h"
@@ -209,8 +209,7 @@ class cs_intro final : public Scene<OrbitStage> {
         if (!hull) return;
         const double size = hull->scale_x;
         const ParticleLook exhaust = flame({size / 5, size / 4}, {10, 20}, {0, 359}, {0.1, 0.5}, 1, 0.2);
-        emit(Layer::front, exhaust,
-             Region(hull->beside(0, -5 * size), hull->beside(5 * size, 5 * size)), 3);
+        emit(Layer::front, exhaust, Region(hull->beside(0, -5 * size), hull->beside(5 * size, 5 * size)), 3);
         if (above(size, 0.001)) hull->set_scale(size * 0.92);
     }
 };

@@ -153,12 +153,8 @@ private:
                     index = Stage::relic_comes;
                 }
                 return;
-            case Stage::relic_comes:
-                create<Tricula>(hero().beside(0, -15));
-                return enter(Stage::homing, 80);
-            case Stage::spinning:
-                offset += 0.2;
-                return turn_relic_and_lock(*this, offset);
+            case Stage::relic_comes: create<Tricula>(hero().beside(0, -15)); return enter(Stage::homing, 80);
+            case Stage::spinning: offset += 0.2; return turn_relic_and_lock(*this, offset);
             case Stage::wall_opens: return slide_apart(world(), {1000001, 1000003}, {1000002, 1000004});
             default: return;
         }

@@ -1,11 +1,11 @@
 #include "core/effects/effects.h"
 #include "core/hero/hero.h"
+#include "sprites/bosses/robot/robot.h"
 #include "sprites/core/blocks.h"
 #include "sprites/core/effects.h"
 #include "sprites/story/crystals.h"
 #include "sprites/story/prologue/relic.h"
 #include "sprites/story/prologue/villain_ship.h"
-#include "sprites/bosses/robot/robot.h"
 #include "story/prologue/temple.h"
 
 namespace acornaut {
@@ -59,9 +59,7 @@ void Triculalock::on_animation_end() {
 
 void Crystal::on_step() { emit(Layer::rear, sparkle(mix(colour::white, colour)), position()); }
 
-void Crystal::on_draw(const Painter& painter) const {
-    painter.sprite(sprite, frame, {whole(x), whole(y)}, style());
-}
+void Crystal::on_draw(const Painter& painter) const { painter.sprite(sprite, frame, {whole(x), whole(y)}, style()); }
 
 void Locker::on_step() {
     switch (index) {
@@ -70,7 +68,8 @@ void Locker::on_step() {
             rotation -= 0.1 + offset;
             offset = std::min(offset + 0.1, 30.0);
             emit(Layer::rear, white_sparkle, Region::around(position(), 10, 10), 2);
-            if (index == Stage::bursting) effect(Layer::front, Effect::flare, EffectSize::large, colour::white, position());
+            if (index == Stage::bursting)
+                effect(Layer::front, Effect::flare, EffectSize::large, colour::white, position());
             return;
         case Stage::circling:
             rotation -= offset;
@@ -128,9 +127,7 @@ void Locker::hold_in_orbit() {
     }
 }
 
-void Locker::on_draw(const Painter& painter) const {
-    painter.sprite(sprite, frame, {whole(x), whole(y)}, style());
-}
+void Locker::on_draw(const Painter& painter) const { painter.sprite(sprite, frame, {whole(x), whole(y)}, style()); }
 
 void Claw::on_create() {
     velocity.set_y(2);
@@ -189,7 +186,9 @@ void Claw::on_timer(TimerId) {
 }
 
 void Claw::on_draw(const Painter& painter) const {
-    if (room() != Room::Prologue_3) painter.sprite(Sprite::s_claw2, 0, position(), {.alpha = 0.7 * alpha, .scale = {scale_x, scale_y}, .rotation = rotation});
+    if (room() != Room::Prologue_3)
+        painter.sprite(Sprite::s_claw2, 0, position(),
+                       {.alpha = 0.7 * alpha, .scale = {scale_x, scale_y}, .rotation = rotation});
     if (facing() > 0) painter.sprite(Sprite::s_clawarm, 0, beside(11, 0), {.scale = {1, yscale}});
     painter.sprite(sprite, 0, position(), style());
 }

@@ -8,12 +8,13 @@
 #include "sprites/core/blocks.h"
 #include "sprites/core/effects.h"
 #include "sprites/core/hero.h"
+#include "sprites/story/crystals.h"
 #include "sprites/story/prologue/planets.h"
 #include "sprites/story/prologue/villain_ship.h"
 #include "sprites/story/ship.h"
 #include "story/cast/villains.h"
-#include "story/fields/crystal.h"
 #include "story/kit/scene.h"
+#include "story/prologue/temple.h"
 #include "story/ship/ship_music.h"
 #include "world/carried/pickup.h"
 
@@ -242,11 +243,13 @@ private:
         effect(Layer::front, Effect::ring, EffectSize::large, colour::white, held.beside(0, -8));
         Firework(game(), held.beside(0, -10), colour::cyan, colour::white);
         shot.head_for(tank_at, shot.velocity.speed());
-        constexpr std::pair<Crystalitem::Type, double> shards[]{
-            {Crystalitem::Type::red, 100}, {Crystalitem::Type::green, 95}, {Crystalitem::Type::blue, 105}};
-        for (const auto& [type, direction] : shards) {
-            Crystalitem& crystal = create<Crystalitem>(held.position());
-            crystal.type = type;
+        constexpr std::tuple<SpriteId, Colour, double> shards[]{{Sprite::s_crystal1, colour::red, 100},
+                                                                {Sprite::s_crystal2, colour::green, 95},
+                                                                {Sprite::s_crystal3, colour::blue, 105}};
+        for (const auto& [picture, hue, direction] : shards) {
+            Crystal& crystal = create<Crystal>(held.position());
+            crystal.sprite = picture;
+            crystal.colour = hue;
             crystal.velocity.aim(direction, 6);
             crystal.gravity = 0.2;
         }
@@ -266,7 +269,7 @@ private:
     }
 
     void sink_into_space() {
-        for (Crystalitem& crystal : each<Crystalitem>()) {
+        for (Crystal& crystal : each<Crystal>()) {
             crystal.gravity = 0;
             crystal.velocity.set(0, 3);
         }
