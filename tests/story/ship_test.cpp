@@ -8,6 +8,9 @@ namespace acornaut {
 
 class Shipcargo3;
 class save_game;
+class moving_platform;
+class pick_crystalball;
+class view_pan;
 
 namespace {
 
@@ -70,6 +73,40 @@ TEST(TempleChase, AHeroWhoStopsIsCaughtAndTheChaseReplaysWithoutSavingAgain) {
     EXPECT_TRUE(play.hero().pickedup);
     ASSERT_TRUE(play.until([&] { return play.game.exists<Boltonhead>(); }, {}, 30));
     EXPECT_FALSE(play.game.exists<save_game>());
+}
+
+TEST(VillainShip, TheLiftsWaitForTheBallAndTheHeroKeepsItAfterOverhearingTheBoss) {
+    Play play(Room::Prologue_3);
+    play.run(2);  // the claws take him
+    ASSERT_TRUE(play.until([&] { return play.hero().in_control() && play.hero().grounded(); }, {}, 240));
+    EXPECT_NEAR(play.hero().y, 512, 0.5) << "the hatch's grating catches him";
+    const auto lifts_rising = [&] {
+        const Object& lift = play.the(type_of<moving_platform>());
+        return lift.velocity.y() < 0;
+    };
+
+    play.drop_hero_at({300, 480});
+    ASSERT_TRUE(play.until([&] { return play.game.exists<pick_crystalball>(); }, {}, 60));
+    const Object& ball = play.the(type_of<pick_crystalball>());
+    ASSERT_TRUE(play.until([&] { return ball.velocity.y() == 0 && ball.y > 500; }, {}, 120));
+    play.run(30);
+    EXPECT_FALSE(lifts_rising()) << "without the ball the lifts stay put";
+
+    play.drop_hero_at({ball.x, 500});
+    play.run(20);
+    play.tap(Key::up);
+    ASSERT_TRUE(play.hero().pickedup);
+    play.run(2);
+    EXPECT_TRUE(lifts_rising());
+
+    play.drop_hero_at({780, 250});
+    ASSERT_TRUE(play.until([&] { return play.game.exists<dialog>(); }, {}, 240));
+    play.read_dialog();
+    ASSERT_TRUE(play.until([&] { return play.hero().in_control(); }, {}, 200));
+    EXPECT_TRUE(play.hero().pickedup);
+    EXPECT_EQ(play.hero().pickeditem.id(), ball.id());
+    EXPECT_FALSE(play.game.exists<Boltonhead>());
+    EXPECT_FALSE(play.game.exists<view_pan>());
 }
 
 TEST(BoltonMachine, CratesKickedWithinAMomentTripItOnlyOnce) {
