@@ -49,13 +49,11 @@ void Robot_laser::on_end_step() {
     } else {
         const double slant = cos_degrees(rotation);
         length = (Robot::floor_y - y) / slant;
-        if (pick_mirror* mirror = first<pick_mirror>()) {
-            mirror->active = 0;
-            const Point floor_point = position() + polar(rotation - 90, length);
-            if (on_line<pick_mirror>(position(), floor_point)) {
-                mirror->active = 1;
-                length = (mirror->y - 5 - y) / slant;
-            }
+        for (pick_mirror& mirror : each<pick_mirror>()) mirror.active = 0;
+        const Point floor_point = position() + polar(rotation - 90, length);
+        if (pick_mirror* mirror = on_line<pick_mirror>(position(), floor_point)) {
+            mirror->active = 1;
+            length = (mirror->y - 5 - y) / slant;
         }
         length = std::min(length, longest);
     }
