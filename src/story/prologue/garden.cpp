@@ -276,7 +276,7 @@ class cs_intro2 final : public Scene<GardenStage> {
         if (!flying) return enter(Stage::relic_flies, 1);
         const Point goal = hero().beside(0, -10);
         flying->head_for(goal, 3);
-        enter(Stage::relic_flies, distance_between(flying->position(), goal) / 3);
+        enter(Stage::relic_flies, std::max(1.0, distance_between(flying->position(), goal) / 3));  // a zero would stall
     }
 
     void unfold_map() {
