@@ -74,7 +74,7 @@ std::vector<Line> farewell() {
 
 std::vector<Line> letter() {
     return {{"\"To the keeper of the sunniest garden. Inside is Tricula, the relic of the moon temple.\"", parcel},
-            {"\"Greedy folk are after the sun that it guards. Take it to the temple before they find it.\""},
+            {"\"Greedy folk want the daylight it guards. Get there before they do.\""},
             {"\"The map will show you the way. Good luck, and water the tulips. A friend.\""}};
 }
 
