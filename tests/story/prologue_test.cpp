@@ -73,5 +73,17 @@ TEST(MoonTemple, TheSealBreaksOnceTheLockIsOpenAndTheHeroIsBackAlsoAfterADeath) 
     EXPECT_FALSE(play.hero().dead());
 }
 
+TEST(MoonTemple, ARememberedSwitchOpensTheLockAgainAfterAReload) {
+    Play play(Room::Prologue_2);
+    play.drop_hero_at({2664, 300});
+    ASSERT_TRUE(play.until([&] { return play.the<Triculalock>().active == Triculalock::opened; }));
+    play.save();
+    play.die_and_return();
+
+    ASSERT_TRUE(play.until([&] { return play.the<Triculalock>().active == Triculalock::opened; }));
+    play.drop_hero_at({2420, 440});
+    EXPECT_TRUE(play.until([&] { return play.game.exists<view_pan>(); }, Key::left));
+}
+
 }  // namespace
 }  // namespace acornaut
