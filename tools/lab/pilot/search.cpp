@@ -5,14 +5,15 @@
 
 #include "core/hero/hero.h"
 #include "core/terrain/blocks.h"
+#include "items/trade/stall.h"
 
 namespace acornaut::lab {
 namespace {
 
 constexpr int frames_per_half = 3;
 constexpr double close_enough = 12;
-/// In pixels of distance: what a lost heart, a frame, and each earlier visit of a neighbourhood count against a state.
-constexpr double heart_cost = 150, frame_cost = 0.3, visit_cost = 6;
+/// In pixels of distance: what a frame and each earlier visit of a neighbourhood count against a state.
+constexpr double frame_cost = 0.3, visit_cost = 6;
 
 struct Move {
     KeySet first_half, second_half;
@@ -55,7 +56,7 @@ KeyFrames keys_to(const State* state) {
 /// States that agree in this are as good as the same. Time counts a little, so that he can wait for a platform.
 std::array<int, 6> likeness(const Game& game) {
     const Hero& hero = game.hero();
-    const bool waits = hero.grounded();
+    const bool waits = hero.grounded() || !hero.in_control();
     return {whole(hero.x / 8),
             whole(hero.y / 6),
             whole(hero.velocity.y() / 3),
@@ -86,6 +87,8 @@ std::optional<KeyFrames> find_way(const Game& from, const Goal& goal) {
     open.push({0, 0});
     std::set<std::array<int, 6>> seen;
     std::map<std::pair<int, int>, int> visits;
+    std::optional<Ranked> best;
+    long best_depth = 0;
 
     while (!open.empty() && std::ssize(states) < goal.patience) {
         State& state = states[open.top().second];
@@ -98,6 +101,8 @@ std::optional<KeyFrames> find_way(const Game& from, const Goal& goal) {
             }
             const Hero& hero = game->hero();
             if (hero.dead() || game->global.health <= 0) continue;
+            // A shop on the way is never what the route is after: the route opens one with its own keys.
+            if (game->exists<Stall>() && !start->exists<Stall>()) continue;
 
             const bool arrived = goal.arrived(*game);
             if (!arrived && !seen.insert(likeness(*game)).second) continue;
@@ -105,12 +110,20 @@ std::optional<KeyFrames> find_way(const Game& from, const Goal& goal) {
             const int earlier = hero.in_control() ? visits[{whole(hero.x / 16), whole(hero.y / 16)}]++ : 0;
             const double rank = goal.distance(*game) + visit_cost * earlier +
                                 frame_cost * (game->frame() - from.frame()) +
-                                heart_cost * (from.global.health - game->global.health) / health_per_heart;
+                                goal.heart_cost * (from.global.health - game->global.health) / health_per_heart;
             states.push_back({std::move(game), &state, move});
             if (arrived) return keys_to(&states.back());
             open.push({rank, states.size() - 1});
+            // The best of the deepest tries, up to the horizon.
+            const long depth = std::min<long>(states.back().game->frame() - from.frame(), goal.horizon);
+            const double merit = rank - visit_cost * earlier;
+            if (goal.horizon && (depth > best_depth || (depth == best_depth && merit < best->first))) {
+                best = Ranked{merit, states.size() - 1};
+                best_depth = depth;
+            }
         }
     }
+    if (best) return keys_to(&states[best->second]);
     return std::nullopt;
 }
 

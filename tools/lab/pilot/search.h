@@ -17,12 +17,18 @@ struct Goal {
     bool armed = false;
     /// How many tries it may keep before it gives up.
     int patience = 25000;
+    /// If set, a search that runs out of patience settles for the best try at least so many frames on, so that a
+    /// goal too far ahead to be seen is made for a little at a time.
+    int horizon = 0;
+    /// In pixels of distance, what a lost heart counts against a try.
+    double heart_cost = 150;
 };
 
 /// A goal of standing at a point, or holding on there, or leaving the room.
 Goal stand_at(Point goal);
 
-/// Keys that bring the hero alive to the goal. They change at most every third frame, as a person's might.
+/// Keys that bring the hero alive to the goal, or with a horizon nearer to it. They change at most every third frame,
+/// as a person's might.
 std::optional<KeyFrames> find_way(const Game& from, const Goal& goal);
 inline std::optional<KeyFrames> find_way(const Game& from, Point goal) { return find_way(from, stand_at(goal)); }
 
