@@ -110,7 +110,13 @@ private:
 
     bool go(Point goal) {
         const auto way = find_way(game, goal);
-        return way && press(*way);
+        if (!way) return false;
+        // The search stops looking once the game asks for another room; so do its keys.
+        for (const KeySet keys : *way) {
+            if (game.change_pending()) break;
+            advance(keys);
+        }
+        return !game.hero().dead();
     }
 
     /// Wears the boss down, one wound at a time, by looking ahead for the stomps and shots that hurt it.
@@ -182,7 +188,8 @@ private:
         if (std::filesystem::exists(rooms.file_of(*room))) {
             return watch([&] { return game.room() == *room; });
         }
-        if (!watch([&] { return game.change_pending(); })) return false;
+        // A way out found by `go` may already have asked for the room.
+        if (!game.change_pending() && !watch([&] { return game.change_pending(); })) return false;
         std::cout << name_of(game.room()) << " leads to " << name << ", which is not built yet\n";
         at_unbuilt_room = true;
         return true;
