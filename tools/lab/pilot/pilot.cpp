@@ -18,6 +18,7 @@ namespace {
 constexpr int patience = 3000;
 /// A fight that has not been won in so many frames is lost.
 constexpr int longest_fight = 9000;
+constexpr double height_weight = 0.3;
 
 /// What one stay in a room took.
 struct Stay {
@@ -76,6 +77,7 @@ public:
         }
         if (verb == "watch") return watch([this] { return game.hero().in_control(); });
         if (verb == "expect") return expect(rest);
+        if (Point spot; verb == "fight" && numbers >> spot.x >> spot.y) return fight(spot);
         if (verb == "fight") return rest.empty() ? fight() : fight(known_type(rest));
         throw std::runtime_error("unknown step " + verb);
     }
@@ -129,6 +131,16 @@ private:
                         [this] { return !boss_of(game) && game.hero().in_control(); });
     }
 
+    /// The same, waiting near a spot rather than going after the boss, for a boss that is fought from afar.
+    bool fight(Point spot) {
+        return struggle([](const Game& copy) { return boss_of(copy); },
+                        [](const Game& copy) {
+                            const boss* foe = boss_of(copy);
+                            return foe && foe->life > 0 ? foe->life : 0;
+                        },
+                        [this] { return !boss_of(game) && game.hero().in_control(); }, spot);
+    }
+
     /// The same against every one of a kind of enemy in the room.
     bool fight(TypeId kind) {
         return struggle([kind](const Game& copy) { return copy.nearest(kind, copy.hero().position()); },
@@ -142,22 +154,26 @@ private:
 
     /// Looks a little ahead, again and again, for what lowers `left`, making for `foe`; then waits for `over`.
     bool struggle(const std::function<const Object*(const Game&)>& foe, const std::function<int(const Game&)>& left,
-                  const std::function<bool()>& over) {
+                  const std::function<bool()>& over, std::optional<Point> spot = {}) {
         for (long began = game.frame(); game.frame() - began < longest_fight;) {
             const int now = left(game);
             if (now == 0) return watch(over);
             const Goal wound{.distance =
                                  [&](const Game& copy) {
+                                     if (spot) return distance_between(copy.hero().position(), *spot);
                                      const Object* target = foe(copy);
                                      if (!target) return 0.;
-                                     return distance_between(copy.hero().position(),
-                                                             {target->x, static_cast<double>(target->box().top)});
+                                     // Getting under or over it matters more than getting up to it.
+                                     const Point hero = copy.hero().position();
+                                     return std::abs(target->x - hero.x) +
+                                            height_weight * std::abs(target->box().top - hero.y);
                                  },
                              .arrived = [&](const Game& copy) { return left(copy) < now; },
                              .armed = true,
                              .patience = 800,
                              .horizon = 48,
-                             .heart_cost = 600};
+                             .heart_cost = 600,
+                             .effort_cost = 30};
             // Only the first steps are taken before looking again, so that what comes after them has been seen.
             const auto way = find_way(game, wound);
             if (!way || !press({way->begin(), way->begin() + std::min<std::ptrdiff_t>(std::ssize(*way), 24)}))
