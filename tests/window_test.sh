@@ -64,22 +64,22 @@ slot_says() {
 }
 press() {
     xdotool key --window "$window" "$1"
-    sleep "${2:-1.5}"
+    sleep "${2:-2}"
 }
 # X Y in the view.
 click() {
     xdotool mousemove --window "$window" $(($1 * 3)) $(($2 * 3)) click 1
-    sleep "${3:-1.5}"
+    sleep "${3:-2}"
 }
 swipe_left() {
     xdotool mousemove --window "$window" 600 200 mousedown 1 sleep 0.1 mousemove --window "$window" 560 200 sleep 0.1 \
         mousemove --window "$window" 480 200 sleep 0.1 mouseup 1
-    sleep 0.8
+    sleep 1.2
 }
 
 # By keys: world 3 in the Time Trial, in the third slot. Its banner saves the game.
 press 3
-press Right 0.8
+press Right 1.2
 press Right
 press 1
 press 3
@@ -88,7 +88,7 @@ slot_says Data2 level Level_3a || fail "the Time Trial began somewhere else"
 
 # The pause menu takes the game back to the title, where the mouse starts YOLO in the first slot.
 press Escape
-press 2 2.5
+press 2 3.5
 click 196 128
 swipe_left
 swipe_left
@@ -101,9 +101,9 @@ slot_says Data lives 0 || fail "a YOLO run has more than one life"
 # The mouse takes YOLO back to the title. Keys load the Time Trial and quit from its pause menu: had anything before
 # failed, they would be picking bubbles on the title screen instead.
 press Escape
-click 160 120 2.5
+click 160 120 3.5
 press 2
-press 3 2.5
+press 3 3.5
 press Escape
 press 3 0
 for _ in $(seq 50); do
