@@ -1,12 +1,13 @@
 #include "flow/title/title.h"
 
 #include "core/contracts/movie.h"
+#include "core/presentation.h"
 #include "support/play.h"
 
 namespace acornaut {
 namespace {
 
-TestRoom title_room() { return TestRoom(Room::Menu).place<startmenu>({192, 120}).place<movie>({}); }
+TestRoom title_room() { return TestRoom(Room::Menu).place<startmenu>({192, 120}).place<movie>({}).place<fade_in>({}); }
 
 std::vector<const menu_bubble*> bubbles(const Play& play) {
     std::vector<const menu_bubble*> found;
@@ -121,15 +122,23 @@ TEST(Title, ThePauseKeysStepBackToTheMainMenuAndItsNormalMode) {
     EXPECT_TRUE(play.game.has_quit());
 }
 
-TEST(Title, OnceASlotIsPickedThePauseKeysCannotChangeTheMode) {
+TEST(Title, ANewTimeTrialStartsWithTheWorldsWholeBudgetAndNothingOfTheParade) {
     Play play(title_room());
     choose(play, Key::digit3);
     choose(play, Key::digit1);  // Time Trial, in world 1.
     choose(play, Key::digit3);  // Slot 3.
+    play.global.money = 9;      // Paid by an enemy that a parading weapon caught.
+    play.global.statkills = 1;
+    play.global.time = 12;
+    // Once a slot is picked, the pause keys can no longer take the menu back to normal mode.
     play.tap(Key::escape);
     ASSERT_TRUE(play.until([&] { return play.game.room() == Room::Level_1a; }));
     EXPECT_EQ(play.global.mode, Mode::time);
     EXPECT_EQ(play.global.savename, 2);
+    EXPECT_EQ(play.global.money, 0);
+    EXPECT_EQ(play.global.statkills, 0);
+    play.run(2);
+    EXPECT_EQ(play.global.time, 179);
 }
 
 TEST(LevelSelect, AHeldArrowLeavesOnlyTheLastWorldsBubbles) {
