@@ -30,7 +30,8 @@ std::vector<Move> moves_for(const Hero& hero, bool armed) {
         if (!hero.grounded() && !hero.off1) moves.push_back({way, jump});
         // Down crouches, climbs down, lets go of a bar, or mounts a ladder from its top.
         if ((hero.grounded() || holds_on(hero)) && !hero.pickedup) moves.push_back({way | Key::down, way | Key::down});
-        if (armed || hero.pickedup) moves.push_back({way | Key::shift, way});
+        // What he carries is thrown only in a fight: on the way, a key or seed thrown away is lost.
+        if (armed) moves.push_back({way | Key::shift, way});
     }
     if (holds_on(hero) || hero.touching<ladder>()) moves.push_back({Key::up, Key::up});
     if (armed) moves.push_back({KeySet(Key::up) | Key::shift, Key::up});
