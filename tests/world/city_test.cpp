@@ -97,5 +97,36 @@ TEST(City, TheGalleryIsWonAndLeftForTheStreet) {
     EXPECT_TRUE(play.hero().in_control());
 }
 
+/// Asks the trader nearest the point for his offer and takes it.
+void trade_at(Play& play, Point stall) {
+    play.drop_hero_at(stall);
+    ASSERT_TRUE(play.until([&] { return play.hero().grounded(); }, {}, 60));
+    play.tap(Key::up);
+    play.run(11);  // the panel slides in
+    play.tap(Key::enter);
+    play.run(60);
+}
+
+int ammunition_of(const Play& play, Kind kind) {
+    const auto& slots = play.global.weapons;
+    const auto slot = std::ranges::find(slots, kind, &WeaponSlot::kind);
+    return slot == slots.end() ? 0 : slot->ammunition;
+}
+
+TEST(City, TheRooftopTradersTurnAHeartIntoThirtyMissiles) {
+    Play play(Room::Level_6d);
+    play.run(60);  // the booth lets the hero out
+    play.global.items[0] = Kind::heart;
+    trade_at(play, {168, 700});
+    EXPECT_EQ(play.global.items[0], Kind::no_item);
+    EXPECT_EQ(ammunition_of(play, Kind::thunder), 13);
+    trade_at(play, {760, 670});
+    EXPECT_EQ(ammunition_of(play, Kind::thunder), 0);
+    EXPECT_EQ(ammunition_of(play, Kind::acorns), 21);
+    trade_at(play, {2130, 430});
+    EXPECT_EQ(ammunition_of(play, Kind::acorns), 0);
+    EXPECT_EQ(ammunition_of(play, Kind::rocket), 30);
+}
+
 }  // namespace
 }  // namespace acornaut
