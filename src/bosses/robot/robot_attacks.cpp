@@ -41,7 +41,7 @@ Action next_attack(int life, Action finished) {
 }
 
 /// What opens the fight at each life after a hit.
-Action first_attack(int life) { return life == 3 ? Action::gun : life == 2 ? Action::laser : Action::saw; }
+Action first_attack(int life) { return life == 3 ? Action::laser : life == 2 ? Action::gun : Action::saw; }
 
 struct Counter {
     TypeId type;
