@@ -1,3 +1,4 @@
+#include "core/level_memory.h"
 #include "core/presentation.h"
 #include "support/play.h"
 #include "world/city/gallery.h"
@@ -47,6 +48,52 @@ TEST(City, TheGalleryTakesItsFeeCountsHitsAndPays) {
     play.read_dialog();
     play.run(1);
     EXPECT_TRUE(play.game.exists<item_bubble>());
+    EXPECT_TRUE(play.hero().in_control());
+}
+
+/// Walks up to the nearest target and fires: level at the low ones, up at the rest.
+void play_the_gallery(Play& play) {
+    const auto& gallery = play.the<target_test>();
+    for (int frame = 0; frame < 2400 && gallery.action == target_test::Action::start; frame += 6) {
+        const Hero& hero = play.hero();
+        const Object* aim = play.game.nearest(type_of<Target>(), hero.position());
+        if (!aim) break;
+        const double rise = hero.y - 4 - aim->y;
+        const bool high = rise > 10;
+        // Where an acorn thrown up at 60 degrees first reaches the target's height.
+        const double reach = high ? 20 * (8.66 - std::sqrt(std::max(0.0, 75 - 0.5 * rise))) : 40;
+        const double side = aim->x > hero.x ? -1 : 1;
+        const double stand = std::clamp(aim->x + side * reach, 300.0, 940.0);
+        KeySet keys;
+        if (std::abs(stand - hero.x) > 6) keys = stand > hero.x ? Key::right : Key::left;
+        play.run(3, keys);
+        const KeySet turn = aim->x > hero.x ? Key::right : Key::left;
+        play.run(1, turn | Key::shift | (high ? KeySet(Key::up) : KeySet()));
+        play.run(5, high ? KeySet(Key::up) : KeySet());  // the acorn leaves the hand four frames later
+    }
+}
+
+TEST(City, TheGalleryIsWonAndLeftForTheStreet) {
+    Play play(Room::Level_6sh);
+    // Come from the street, where the robbery has been seen.
+    play.global.save.add(get_saveid({100, 864}, Room::Level_6c));
+    play.global.save.add("level6csave3");
+    play.global.money = 20;
+    ASSERT_TRUE(play.until([&] { return play.the<target_test>().action == target_test::Action::start; }, Key::right));
+    EXPECT_EQ(play.global.money, 0);
+    play_the_gallery(play);
+    const auto& gallery = play.the<target_test>();
+    ASSERT_TRUE(play.until([&] { return gallery.action == target_test::Action::done; }, {}, 2400));
+    EXPECT_EQ(gallery.var_targets, 0) << "every target can be hit in time";
+    play.read_dialog();
+    play.run(2);
+    ASSERT_TRUE(play.game.exists<item_bubble>());
+    EXPECT_EQ(gallery.action, target_test::Action::finish);
+
+    ASSERT_TRUE(play.until([&] { return play.game.room() == Room::Level_6c; }, Key::left, 300));
+    play.run(2);
+    EXPECT_TRUE(play.global.save.holds("level6csave3")) << "the gallery belongs to the street's level";
+    EXPECT_LT(play.hero().x, 200) << "back at the start of the street";
     EXPECT_TRUE(play.hero().in_control());
 }
 
