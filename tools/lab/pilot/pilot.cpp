@@ -79,6 +79,8 @@ public:
         if (verb == "expect") return expect(rest);
         if (Point spot; verb == "fight" && numbers >> spot.x >> spot.y) return fight(spot);
         if (verb == "fight") return rest.empty() ? fight() : fight(known_type(rest));
+        if (long frames; verb == "dodge" && numbers >> frames) return dodge(frames);
+        if (verb == "wound") return wound(rest == "holding");
         throw std::runtime_error("unknown step " + verb);
     }
 
@@ -141,6 +143,19 @@ private:
                         [this] { return !boss_of(game) && game.hero().in_control(); }, spot);
     }
 
+    /// One wound of the boss, for a boss that takes its wounds from what is brought to the hero.
+    bool wound(bool holding) {
+        const boss* foe = boss_of(game);
+        if (!foe) return false;
+        const int before = foe->life;
+        return struggle([](const Game& copy) { return boss_of(copy); },
+                        [before](const Game& copy) {
+                            const boss* now = boss_of(copy);
+                            return now && now->life >= before ? 1 : 0;
+                        },
+                        [] { return true; }, {}, holding);
+    }
+
     /// The same against every one of a kind of enemy in the room.
     bool fight(TypeId kind) {
         return struggle([kind](const Game& copy) { return copy.nearest(kind, copy.hero().position()); },
@@ -154,7 +169,7 @@ private:
 
     /// Looks a little ahead, again and again, for what lowers `left`, making for `foe`; then waits for `over`.
     bool struggle(const std::function<const Object*(const Game&)>& foe, const std::function<int(const Game&)>& left,
-                  const std::function<bool()>& over, std::optional<Point> spot = {}) {
+                  const std::function<bool()>& over, std::optional<Point> spot = {}, bool holding = false) {
         for (long began = game.frame(); game.frame() - began < longest_fight;) {
             const int now = left(game);
             if (now == 0) return watch(over);
@@ -170,6 +185,7 @@ private:
                                  },
                              .arrived = [&](const Game& copy) { return left(copy) < now; },
                              .armed = true,
+                             .hands_still = holding,
                              .patience = 800,
                              .horizon = 48,
                              .heart_cost = 600,
@@ -180,6 +196,25 @@ private:
                 return false;
         }
         return false;
+    }
+
+    /// Keeps out of harm's way for so many frames, looking a little ahead again and again, as while a boss is
+    /// beyond his reach until someone brings him the means.
+    bool dodge(long frames) {
+        for (long left = frames; left > 0;) {
+            const Goal unharmed{.distance = [](const Game&) { return 0.; },
+                                .arrived = [](const Game&) { return false; },
+                                .hands_still = true,
+                                .patience = 800,
+                                .horizon = 48,
+                                .heart_cost = 600};
+            const auto way = find_way(game, unharmed);
+            if (!way || way->empty()) return false;
+            const std::ptrdiff_t steps = std::min<std::ptrdiff_t>({std::ssize(*way), 24, left});
+            if (!press({way->begin(), way->begin() + steps})) return false;
+            left -= steps;
+        }
+        return true;
     }
 
     /// Reads on through whatever is said.
