@@ -30,7 +30,7 @@ std::vector<Move> moves_for(const Hero& hero, bool armed) {
         if (!hero.grounded() && !hero.off1) moves.push_back({way, jump});
         // Down crouches, climbs down, lets go of a bar, or mounts a ladder from its top.
         if ((hero.grounded() || holds_on(hero)) && !hero.pickedup) moves.push_back({way | Key::down, way | Key::down});
-        if (armed || hero.pickedup) moves.push_back({way | Key::shift, way});
+        if (armed) moves.push_back({way | Key::shift, way});
     }
     if (holds_on(hero) || hero.touching<ladder>()) moves.push_back({Key::up, Key::up});
     if (armed) moves.push_back({KeySet(Key::up) | Key::shift, Key::up});
