@@ -143,15 +143,18 @@ private:
         return false;
     }
 
+    /// The way found ends where the room is left, even in the middle of a move.
     bool go(const Goal& goal) {
         const auto way = find_way(game, goal);
-        return way && press(*way);
+        if (!way) return false;
+        for (const KeySet keys : *way) {
+            if (game.change_pending()) break;
+            advance(keys);
+        }
+        return !game.hero().dead();
     }
 
-    bool go(Point goal) {
-        const auto way = find_way(game, goal);
-        return way && press(*way);
-    }
+    bool go(Point goal) { return go(stand_at(goal)); }
 
     /// Wears the boss down, one wound at a time, by looking ahead for the stomps and shots that hurt it.
     bool fight() {
@@ -238,7 +241,7 @@ private:
         if (std::filesystem::exists(rooms.file_of(*room))) {
             return watch([&] { return game.room() == *room; });
         }
-        if (!watch([&] { return game.change_pending(); })) return false;
+        if (!game.change_pending() && !watch([&] { return game.change_pending(); })) return false;
         std::cout << name_of(game.room()) << " leads to " << name << ", which is not built yet\n";
         at_unbuilt_room = true;
         return true;
