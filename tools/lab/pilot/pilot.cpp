@@ -63,6 +63,8 @@ public:
         std::istringstream numbers(rest);
         if (verb.empty()) return true;
         if (Point goal; verb == "go" && numbers >> goal.x >> goal.y) return go(goal);
+        if (verb == "go") return go_to(known_type(rest));
+        if (verb == "lift") return lift(known_type(rest));
         if (verb == "press") return press(parse_keys(rest, "route"));
         if (int times; verb == "repeat" && numbers >> times >> std::ws) {
             const std::string step(std::istreambuf_iterator<char>(numbers), {});
@@ -78,7 +80,14 @@ public:
         if (verb == "watch") return watch([this] { return game.hero().in_control(); });
         if (verb == "expect") return expect(rest);
         if (Point spot; verb == "fight" && numbers >> spot.x >> spot.y) return fight(spot);
-        if (verb == "fight") return rest.empty() ? fight() : fight(known_type(rest));
+        if (verb == "fight" && rest.empty()) return fight();
+        if (verb == "fight") {
+            std::istringstream words(rest);
+            std::string kind;
+            int how_many = 0;
+            words >> kind;
+            return fight(known_type(kind), words >> how_many ? std::optional(how_many) : std::nullopt);
+        }
         if (long frames; verb == "dodge" && numbers >> frames) return dodge(frames);
         if (verb == "wound") return wound(rest == "holding");
         throw std::runtime_error("unknown step " + verb);
@@ -112,16 +121,42 @@ private:
         return !game.hero().dead();
     }
 
-    bool go(Point goal) {
+    /// To stand by the nearest thing of a kind, which may have moved since the room was made.
+    bool go_to(TypeId kind) {
+        const Object* thing = game.nearest(kind, game.hero().position());
+        if (!thing) return false;
+        const Point at = thing->position();
+        Goal reach = stand_at(at);
+        reach.arrived = [at, kind](const Game& copy) {
+            const Hero& hero = copy.hero();
+            const Object* thing = copy.nearest(kind, hero.position());
+            return hero.grounded() && hero.in_control() && thing && hero.meets(*thing) &&
+                   distance_between(hero.position(), at) < 24;
+        };
+        return go(reach);
+    }
+
+    /// Goes to the nearest thing of a kind and picks it up.
+    bool lift(TypeId kind) {
+        for (int tries = 0; tries < 3; ++tries) {
+            if (!go_to(kind) || !press(parse_keys("3 -; 3 up; 3 -", "lift"))) return false;
+            if (game.hero().pickedup) return true;
+        }
+        return false;
+    }
+
+    /// The way found ends where the room is left, even in the middle of a move.
+    bool go(const Goal& goal) {
         const auto way = find_way(game, goal);
         if (!way) return false;
-        // The search stops looking once the game asks for another room; so do its keys.
         for (const KeySet keys : *way) {
             if (game.change_pending()) break;
             advance(keys);
         }
         return !game.hero().dead();
     }
+
+    bool go(Point goal) { return go(stand_at(goal)); }
 
     /// Wears the boss down, one wound at a time, by looking ahead for the stomps and shots that hurt it.
     bool fight() {
@@ -157,13 +192,15 @@ private:
     }
 
     /// The same against every one of a kind of enemy in the room.
-    bool fight(TypeId kind) {
+    bool fight(TypeId kind, std::optional<int> how_many) {
+        const auto count = [kind](const Game& copy) {
+            int count = 0;
+            for ([[maybe_unused]] const Object& one : copy.each(kind)) ++count;
+            return count;
+        };
+        const int spared = how_many ? std::max(0, count(game) - *how_many) : 0;
         return struggle([kind](const Game& copy) { return copy.nearest(kind, copy.hero().position()); },
-                        [kind](const Game& copy) {
-                            int count = 0;
-                            for ([[maybe_unused]] const Object& one : copy.each(kind)) ++count;
-                            return count;
-                        },
+                        [=](const Game& copy) { return std::max(0, count(copy) - spared); },
                         [this] { return game.hero().in_control(); });
     }
 
