@@ -30,13 +30,6 @@ struct Stay {
 
 const boss* boss_of(const Game& game) { return game.first<boss>(); }
 
-/// The point to make for in a fight: above the boss, or above whatever else the route names.
-Point target_in(const Game& game, TypeId target) {
-    const Object* thing = target ? game.nearest(target, game.hero().position()) : boss_of(game);
-    if (!thing) return game.hero().position();
-    return {thing->x, static_cast<double>(thing->box().top)};
-}
-
 TypeId known_type(const std::string& name) {
     const TypeId type = type_named(name);
     if (!type) throw std::runtime_error("there is no object type " + name);
@@ -62,16 +55,28 @@ public:
     /// False if it could not be done.
     bool obey(const std::string& line) {
         std::istringstream words(line);
-        std::string verb, rest;
+        std::string verb;
         words >> verb >> std::ws;
-        if (verb.empty()) return true;
-        if (Point goal; verb == "go" && words >> goal.x >> goal.y) return go(goal);
-        std::getline(words, rest);
+        std::string rest(std::istreambuf_iterator<char>(words), {});
         while (!rest.empty() && rest.back() == ' ') rest.pop_back();
+        std::istringstream numbers(rest);
+        if (verb.empty()) return true;
+        if (Point goal; verb == "go" && numbers >> goal.x >> goal.y) return go(goal);
         if (verb == "press") return press(parse_keys(rest, "route"));
+        if (int times; verb == "repeat" && numbers >> times >> std::ws) {
+            const std::string step(std::istreambuf_iterator<char>(numbers), {});
+            for (int time = 0; time < times; ++time) {
+                if (!obey(step)) return false;
+            }
+            return true;
+        }
+        if (long frames; verb == "watch" && numbers >> frames) {
+            const long until = game.frame() + frames;
+            return watch([&] { return game.frame() >= until; });
+        }
         if (verb == "watch") return watch([this] { return game.hero().in_control(); });
         if (verb == "expect") return expect(rest);
-        if (verb == "fight") return fight(rest.empty() ? TypeId{} : known_type(rest));
+        if (verb == "fight") return rest.empty() ? fight() : fight(known_type(rest));
         throw std::runtime_error("unknown step " + verb);
     }
 
@@ -108,23 +113,41 @@ private:
         return way && press(*way);
     }
 
-    /// Wears the boss down, one wound at a time, by looking ahead for the stomps and shots that hurt it. `target`,
-    /// if set, is what to make for instead of the boss, such as a thing that must be broken first.
-    bool fight(TypeId target) {
+    /// Wears the boss down, one wound at a time, by looking ahead for the stomps and shots that hurt it.
+    bool fight() {
+        return struggle([](const Game& copy) { return boss_of(copy); },
+                        [](const Game& copy) {
+                            const boss* foe = boss_of(copy);
+                            return foe && foe->life > 0 ? foe->life : 0;
+                        },
+                        [this] { return !boss_of(game) && game.hero().in_control(); });
+    }
+
+    /// The same against every one of a kind of enemy in the room.
+    bool fight(TypeId kind) {
+        return struggle([kind](const Game& copy) { return copy.nearest(kind, copy.hero().position()); },
+                        [kind](const Game& copy) {
+                            int count = 0;
+                            for ([[maybe_unused]] const Object& one : copy.each(kind)) ++count;
+                            return count;
+                        },
+                        [this] { return game.hero().in_control(); });
+    }
+
+    /// Looks a little ahead, again and again, for what lowers `left`, making for `foe`; then waits for `over`.
+    bool struggle(const std::function<const Object*(const Game&)>& foe, const std::function<int(const Game&)>& left,
+                  const std::function<bool()>& over) {
         for (long began = game.frame(); game.frame() - began < longest_fight;) {
-            const boss* foe = boss_of(game);
-            // Beaten: he is his own again once the boss has been carried off.
-            if (!foe || foe->life <= 0) return watch([this] { return !boss_of(game) && game.hero().in_control(); });
-            const int life = foe->life;
+            const int now = left(game);
+            if (now == 0) return watch(over);
             const Goal wound{.distance =
-                                 [target](const Game& copy) {
-                                     return distance_between(copy.hero().position(), target_in(copy, target));
+                                 [&](const Game& copy) {
+                                     const Object* target = foe(copy);
+                                     if (!target) return 0.;
+                                     return distance_between(copy.hero().position(),
+                                                             {target->x, static_cast<double>(target->box().top)});
                                  },
-                             .arrived =
-                                 [life](const Game& copy) {
-                                     const boss* foe = boss_of(copy);
-                                     return !foe || foe->life < life;
-                                 },
+                             .arrived = [&](const Game& copy) { return left(copy) < now; },
                              .armed = true,
                              .patience = 800,
                              .horizon = 48,
@@ -202,6 +225,11 @@ int pilot_command(Arguments& arguments) {
     bool first = true;
     std::string last_room;
     // Each route plays on from where the one before it left the game; a route for another room starts it afresh.
+    // The keys are kept also when a route sticks, to see where it went.
+    const auto keep_keys = [&] {
+        if (record && !(std::ofstream(*record) << format_keys(pilot.pressed) << std::flush))
+            throw ContentError(*record, "cannot be written");
+    };
     for (const auto& route : arguments.operands(1, record ? 1 : SIZE_MAX)) {
         const std::string name = std::filesystem::path(route).stem();
         const Room room = rooms.open(name);
@@ -210,12 +238,16 @@ int pilot_command(Arguments& arguments) {
             pilot.begin(room);
         }
         first = false;
-        fly(pilot, route);
+        try {
+            fly(pilot, route);
+        } catch (const ContentError&) {
+            keep_keys();
+            throw;
+        }
         last_room = name_of(pilot.game.room());
         if (last_room == name) pilot.report_stay();
     }
-    if (record && !(std::ofstream(*record) << format_keys(pilot.pressed) << std::flush))
-        throw ContentError(*record, "cannot be written");
+    keep_keys();
     return 0;
 }
 
