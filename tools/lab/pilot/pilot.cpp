@@ -103,8 +103,16 @@ private:
         if (!was_dead && game.hero().dead()) ++stay.deaths;
     }
 
+    /// The next frame would open a room that has no file: the keys that lead out of the room stop there.
+    bool bound_for_unbuilt_room() const {
+        return game.change_pending() && !std::filesystem::exists(rooms.file_of(game.heading_for()));
+    }
+
     bool press(const KeyFrames& frames) {
-        for (const KeySet keys : frames) advance(keys);
+        for (const KeySet keys : frames) {
+            if (bound_for_unbuilt_room()) break;
+            advance(keys);
+        }
         return !game.hero().dead();
     }
 
@@ -182,7 +190,7 @@ private:
         if (std::filesystem::exists(rooms.file_of(*room))) {
             return watch([&] { return game.room() == *room; });
         }
-        if (!watch([&] { return game.change_pending(); })) return false;
+        if (!bound_for_unbuilt_room() && !watch([&] { return game.change_pending(); })) return false;
         std::cout << name_of(game.room()) << " leads to " << name << ", which is not built yet\n";
         at_unbuilt_room = true;
         return true;
