@@ -116,8 +116,16 @@ private:
         if (!was_dead && game.hero().dead()) ++stay.deaths;
     }
 
+    /// The next frame would open a room that has no file: the keys that lead out of the room stop there.
+    bool bound_for_unbuilt_room() const {
+        return game.change_pending() && !std::filesystem::exists(rooms.file_of(game.heading_for()));
+    }
+
     bool press(const KeyFrames& frames) {
-        for (const KeySet keys : frames) advance(keys);
+        for (const KeySet keys : frames) {
+            if (bound_for_unbuilt_room()) break;
+            advance(keys);
+        }
         return !game.hero().dead();
     }
 
