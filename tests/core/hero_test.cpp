@@ -153,6 +153,28 @@ TEST(Hero, WalksAndJumpsByTouch) {
     EXPECT_EQ(play.hero().x, 156);
 }
 
+TEST(Camera, FollowsTheHeroWithADeadZoneAndStaysInTheRoom) {
+    Play play(TestRoom(Room::Level_practice, 1280, 480)
+                  .hero_at({160, 464})
+                  .without_floor()
+                  .fill<block>({0, 464}, 1280)
+                  .fill<block>({1264, 0}, 16, 464));
+    play.run(2);
+    const View& view = play.game.view;
+    EXPECT_EQ(view.y, 480 - 240) << "the room's foot";
+    play.run(6, Key::right);
+    EXPECT_EQ(view.x, 0) << "up to 180 pixels from its left edge he walks alone";
+    play.run(40, Key::right);
+    EXPECT_EQ(view.x, play.hero().x - 180);
+    const double turned_at = view.x;
+    play.run(13, Key::left);
+    EXPECT_EQ(view.x, turned_at) << "turning back, the view waits until he is 140 pixels from its edge";
+    play.run(10, Key::left);
+    EXPECT_EQ(view.x, play.hero().x - 140);
+    play.run(400, Key::right);
+    EXPECT_EQ(view.x, 1280 - 320);
+}
+
 TEST(Dialog, HoldsTheHeroThroughItsLinesAndPauses) {
     Play play;
     const dialog& box = say(play.hero(), {{.text = "One", .pause = 10}, {.text = "Two", .automatic = 20}});
