@@ -1,11 +1,14 @@
 // The mansion's props, worked by the real hero.
 #include "core/contracts/carried.h"
+#include "core/presentation.h"
+#include "core/speech/dialog.h"
 #include "support/play.h"
 #include "world/carried/pickup.h"
 #include "world/mansion/painting.h"
 
 namespace acornaut {
 
+class Butler;
 class TheThing;
 class Wolf;
 
@@ -42,6 +45,42 @@ TEST(TheThing, HandsOverOnlyWhatTheHeroCarriesOnThisTrip) {
     ASSERT_TRUE(play.until([&] { return play.hero().x < 250 && play.hero().in_control(); }, Key::left, 200));
     play.run(30, Key::left);
     EXPECT_FALSE(play.hero().pickedup) << "the second trip is made empty-handed";
+}
+
+/// The woods before the mansion, where the Butler waits.
+TestRoom woods() {
+    return TestRoom(Room::Level_4c, 960)
+        .hero_at({560, floor_y})
+        .place<fade_in>({})
+        .place<Butler>({600, floor_y - 20}, {{"action", "start"}});
+}
+
+/// He welcomes the hero, and leads him back to the front door.
+void be_welcomed(Play& play) {
+    EXPECT_TRUE(play.until([&] { return play.game.exists<dialog>(); }, {}, 60));
+    const dialog& words = play.the<dialog>();
+    EXPECT_EQ(words.lines.size(), 4u);
+    EXPECT_EQ(words.lines[0].pause, 20);
+    play.read_dialog();
+    const Object& butler = play.the(type_of<Butler>());
+    EXPECT_TRUE(play.until([&] { return butler.x < 432 && butler.velocity.x() == 0; }, {}, 300));
+    EXPECT_NEAR(butler.x, 431, 1) << "he walks left at 1 pixel a frame and stops at the door";
+}
+
+TEST(Butler, WelcomesTheHeroAndHoldsTheDoorUntilHeGoesIn) {
+    Play play(woods());
+    be_welcomed(play);
+    EXPECT_TRUE(play.until([&] { return play.game.room() == Room::Level_4d; }, Key::left, 200));
+}
+
+TEST(Butler, LetsNoDeadHeroInAtTheDoor) {
+    Play play(woods());
+    be_welcomed(play);
+    play.hero().kill();
+    play.run(2);
+    play.hero().move_to({400, floor_y});
+    play.run(30);
+    EXPECT_EQ(play.the<fade_in>().action, fade_in::Action::lighten);
 }
 
 }  // namespace
