@@ -4,11 +4,14 @@
 #include "core/speech/dialog.h"
 #include "support/play.h"
 #include "world/carried/pickup.h"
+#include "world/mansion/dracula.h"
 #include "world/mansion/painting.h"
+#include "world/rides/weight.h"
 
 namespace acornaut {
 
 class Butler;
+class Dracula;
 class TheThing;
 class Wolf;
 
@@ -81,6 +84,33 @@ TEST(Butler, LetsNoDeadHeroInAtTheDoor) {
     play.hero().move_to({400, floor_y});
     play.run(30);
     EXPECT_EQ(play.the<fade_in>().action, fade_in::Action::lighten);
+}
+
+TEST(Dracula, FetchesTheWeightAndDropsItWhenTheHeroAsksOnlyOnceHeCarriesIt) {
+    Play play(TestRoom(Room::Level_4g)
+                  .hero_at({160, floor_y})
+                  .place<Weight>({300, floor_y})
+                  .place<Weight>({500, 40})
+                  .place<Dracula>({400, 20}, {{"index", "20"}}));
+    auto& count = play.the<Dracula>();
+    const Weight& fetched = play.the<Weight>();
+    ASSERT_TRUE(play.until([&] { return count.index == Dracula::State::lifting; }, {}, 60));
+    EXPECT_TRUE(fetched.blocked);
+    play.tap(Key::down);
+    EXPECT_EQ(count.index, Dracula::State::lifting) << "he is still rising with it";
+    ASSERT_TRUE(play.until([&] { return count.index == Dracula::State::carrying; }, {}, 200));
+    int held = 0;
+    for (const Weight& weight : play.game.each<Weight>()) held += weight.blocked;
+    EXPECT_EQ(held, 1) << "the other weight goes its own way";
+    EXPECT_NEAR(fetched.y, count.y + 27, 0.01);
+    play.run(60);
+    EXPECT_NEAR(count.x, play.hero().x, 20) << "he carries it over the hero";
+    play.tap(Key::down);
+    play.run(1);
+    EXPECT_FALSE(fetched.blocked);
+    EXPECT_TRUE(fetched.die);
+    ASSERT_TRUE(play.until([&] { return play.game.count<Weight>() == 1; }, {}, 120)) << "it falls and lies broken";
+    EXPECT_TRUE(play.until([&] { return !count.visible; }, {}, 60));
 }
 
 }  // namespace
