@@ -1,5 +1,6 @@
 // The mansion's props, worked by the real hero.
 #include "core/contracts/carried.h"
+#include "core/contracts/enemy.h"
 #include "core/presentation.h"
 #include "core/speech/dialog.h"
 #include "support/play.h"
@@ -12,6 +13,8 @@ namespace acornaut {
 
 class Butler;
 class Dracula;
+class Raven;
+class Torch_move;
 class TheThing;
 class Wolf;
 
@@ -48,6 +51,27 @@ TEST(TheThing, HandsOverOnlyWhatTheHeroCarriesOnThisTrip) {
     ASSERT_TRUE(play.until([&] { return play.hero().x < 250 && play.hero().in_control(); }, Key::left, 200));
     play.run(30, Key::left);
     EXPECT_FALSE(play.hero().pickedup) << "the second trip is made empty-handed";
+}
+
+TEST(Butler, TheWispWokenByTheRavensDeathLeadsTheHeroToHim) {
+    Play play(TestRoom(Room::Level_4c, 1200)
+                  .fill<block>({1184, 0}, 16, 208)
+                  .place<Raven>({200, 60})
+                  .place<Torch_move>({400, 180})
+                  .place<Butler>({860, 300}));
+    const Object& wisp = play.the(type_of<Torch_move>());
+    const Object& butler = play.the(type_of<Butler>());
+    play.run(30, Key::right);
+    EXPECT_NEAR(wisp.x, 400, 0.01) << "it sleeps while the raven lives";
+    play.the(type_of<Raven>()).as<enemy>()->life = 0;
+    play.run(2);
+    ASSERT_FALSE(play.game.exists<Raven>());
+    ASSERT_TRUE(play.until([&] { return wisp.x >= 836; }, Key::right, 600)) << "it darts on ahead of him";
+    EXPECT_FALSE(butler.visible);
+    play.run(38);
+    EXPECT_FALSE(butler.visible);
+    play.run(4);
+    EXPECT_TRUE(butler.visible) << "he appears 40 frames after the wisp reaches his candle";
 }
 
 /// The woods before the mansion, where the Butler waits.
