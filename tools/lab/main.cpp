@@ -44,6 +44,7 @@ constexpr Command commands[]{
     {"play", play_command, R"(ROOM [--keys FILE] [--frames N] [--seed S] [--trace] [--shot FRAME:OUT.png]...
     A run. A line of FILE is a frame count and the keys held, "12 right+space" or "30 -", of: left right up down
     space shift ctrl enter escape 1 2 3 4. Without --frames it lasts as long as its keys and pictures need.
+    A shot shows the notices that the game has put up, such as the rating prompt; nobody answers them.
     --press "30 right; 12 right+space"   the keys, without a file
     --trace                              prints frame,room,x,y,health,lives,money
     --strip FIRST,STEP,COUNT:OUT.png     several shots on one page

@@ -18,6 +18,7 @@ namespace {
 constexpr int patience = 3000;
 /// A fight that has not been won in so many frames is lost.
 constexpr int longest_fight = 9000;
+constexpr double height_weight = 0.3;
 
 /// What one stay in a room took.
 struct Stay {
@@ -29,13 +30,6 @@ struct Stay {
 };
 
 const boss* boss_of(const Game& game) { return game.first<boss>(); }
-
-/// The point to make for in a fight: above the boss, or above whatever else the route names.
-Point target_in(const Game& game, TypeId target) {
-    const Object* thing = target ? game.nearest(target, game.hero().position()) : boss_of(game);
-    if (!thing) return game.hero().position();
-    return {thing->x, static_cast<double>(thing->box().top)};
-}
 
 TypeId known_type(const std::string& name) {
     const TypeId type = type_named(name);
@@ -62,16 +56,40 @@ public:
     /// False if it could not be done.
     bool obey(const std::string& line) {
         std::istringstream words(line);
-        std::string verb, rest;
+        std::string verb;
         words >> verb >> std::ws;
-        if (verb.empty()) return true;
-        if (Point goal; verb == "go" && words >> goal.x >> goal.y) return go(goal);
-        std::getline(words, rest);
+        std::string rest(std::istreambuf_iterator<char>(words), {});
         while (!rest.empty() && rest.back() == ' ') rest.pop_back();
+        std::istringstream numbers(rest);
+        if (verb.empty()) return true;
+        if (Point goal; verb == "go" && numbers >> goal.x >> goal.y) return go(goal);
+        if (verb == "go") return go_to(known_type(rest));
+        if (verb == "lift") return lift(known_type(rest));
         if (verb == "press") return press(parse_keys(rest, "route"));
+        if (int times; verb == "repeat" && numbers >> times >> std::ws) {
+            const std::string step(std::istreambuf_iterator<char>(numbers), {});
+            for (int time = 0; time < times; ++time) {
+                if (!obey(step)) return false;
+            }
+            return true;
+        }
+        if (long frames; verb == "watch" && numbers >> frames) {
+            const long until = game.frame() + frames;
+            return watch([&] { return game.frame() >= until; });
+        }
         if (verb == "watch") return watch([this] { return game.hero().in_control(); });
         if (verb == "expect") return expect(rest);
-        if (verb == "fight") return fight(rest.empty() ? TypeId{} : known_type(rest));
+        if (Point spot; verb == "fight" && numbers >> spot.x >> spot.y) return fight(spot);
+        if (verb == "fight" && rest.empty()) return fight();
+        if (verb == "fight") {
+            std::istringstream words(rest);
+            std::string kind;
+            int how_many = 0;
+            words >> kind;
+            return fight(known_type(kind), words >> how_many ? std::optional(how_many) : std::nullopt);
+        }
+        if (long frames; verb == "dodge" && numbers >> frames) return dodge(frames);
+        if (verb == "wound") return wound(rest == "holding");
         throw std::runtime_error("unknown step " + verb);
     }
 
@@ -98,43 +116,150 @@ private:
         if (!was_dead && game.hero().dead()) ++stay.deaths;
     }
 
+    /// The next frame would open a room that has no file: the keys that lead out of the room stop there.
+    bool bound_for_unbuilt_room() const {
+        return game.change_pending() && !std::filesystem::exists(rooms.file_of(game.heading_for()));
+    }
+
     bool press(const KeyFrames& frames) {
-        for (const KeySet keys : frames) advance(keys);
+        for (const KeySet keys : frames) {
+            if (bound_for_unbuilt_room()) break;
+            advance(keys);
+        }
         return !game.hero().dead();
     }
 
-    bool go(Point goal) {
-        const auto way = find_way(game, goal);
-        return way && press(*way);
+    /// To stand by the nearest thing of a kind, which may have moved since the room was made.
+    bool go_to(TypeId kind) {
+        const Object* thing = game.nearest(kind, game.hero().position());
+        if (!thing) return false;
+        const Point at = thing->position();
+        Goal reach = stand_at(at);
+        reach.arrived = [at, kind](const Game& copy) {
+            const Hero& hero = copy.hero();
+            const Object* thing = copy.nearest(kind, hero.position());
+            return hero.grounded() && hero.in_control() && thing && hero.meets(*thing) &&
+                   distance_between(hero.position(), at) < 24;
+        };
+        return go(reach);
     }
 
-    /// Wears the boss down, one wound at a time, by looking ahead for the stomps and shots that hurt it. `target`,
-    /// if set, is what to make for instead of the boss, such as a thing that must be broken first.
-    bool fight(TypeId target) {
+    /// Goes to the nearest thing of a kind and picks it up.
+    bool lift(TypeId kind) {
+        for (int tries = 0; tries < 3; ++tries) {
+            if (!go_to(kind) || !press(parse_keys("3 -; 3 up; 3 -", "lift"))) return false;
+            if (game.hero().pickedup) return true;
+        }
+        return false;
+    }
+
+    /// The way found ends where the room is left, even in the middle of a move.
+    bool go(const Goal& goal) {
+        const auto way = find_way(game, goal);
+        if (!way) return false;
+        for (const KeySet keys : *way) {
+            if (game.change_pending()) break;
+            advance(keys);
+        }
+        return !game.hero().dead();
+    }
+
+    bool go(Point goal) { return go(stand_at(goal)); }
+
+    /// Wears the boss down, one wound at a time, by looking ahead for the stomps and shots that hurt it.
+    bool fight() {
+        return struggle([](const Game& copy) { return boss_of(copy); },
+                        [](const Game& copy) {
+                            const boss* foe = boss_of(copy);
+                            return foe && foe->life > 0 ? foe->life : 0;
+                        },
+                        [this] { return !boss_of(game) && game.hero().in_control(); });
+    }
+
+    /// The same, waiting near a spot rather than going after the boss, for a boss that is fought from afar.
+    bool fight(Point spot) {
+        return struggle([](const Game& copy) { return boss_of(copy); },
+                        [](const Game& copy) {
+                            const boss* foe = boss_of(copy);
+                            return foe && foe->life > 0 ? foe->life : 0;
+                        },
+                        [this] { return !boss_of(game) && game.hero().in_control(); }, spot);
+    }
+
+    /// One wound of the boss, for a boss that takes its wounds from what is brought to the hero.
+    bool wound(bool holding) {
+        const boss* foe = boss_of(game);
+        if (!foe) return false;
+        const int before = foe->life;
+        return struggle([](const Game& copy) { return boss_of(copy); },
+                        [before](const Game& copy) {
+                            const boss* now = boss_of(copy);
+                            return now && now->life >= before ? 1 : 0;
+                        },
+                        [] { return true; }, {}, holding);
+    }
+
+    /// The same against every one of a kind of enemy in the room.
+    bool fight(TypeId kind, std::optional<int> how_many) {
+        const auto count = [kind](const Game& copy) {
+            int count = 0;
+            for ([[maybe_unused]] const Object& one : copy.each(kind)) ++count;
+            return count;
+        };
+        const int spared = how_many ? std::max(0, count(game) - *how_many) : 0;
+        return struggle([kind](const Game& copy) { return copy.nearest(kind, copy.hero().position()); },
+                        [=](const Game& copy) { return std::max(0, count(copy) - spared); },
+                        [this] { return game.hero().in_control(); });
+    }
+
+    /// Looks a little ahead, again and again, for what lowers `left`, making for `foe`; then waits for `over`.
+    bool struggle(const std::function<const Object*(const Game&)>& foe, const std::function<int(const Game&)>& left,
+                  const std::function<bool()>& over, std::optional<Point> spot = {}, bool holding = false) {
         for (long began = game.frame(); game.frame() - began < longest_fight;) {
-            const boss* foe = boss_of(game);
-            // Beaten: he is his own again once the boss has been carried off.
-            if (!foe || foe->life <= 0) return watch([this] { return !boss_of(game) && game.hero().in_control(); });
-            const int life = foe->life;
+            const int now = left(game);
+            if (now == 0) return watch(over);
             const Goal wound{.distance =
-                                 [target](const Game& copy) {
-                                     return distance_between(copy.hero().position(), target_in(copy, target));
+                                 [&](const Game& copy) {
+                                     if (spot) return distance_between(copy.hero().position(), *spot);
+                                     const Object* target = foe(copy);
+                                     if (!target) return 0.;
+                                     // Getting under or over it matters more than getting up to it.
+                                     const Point hero = copy.hero().position();
+                                     return std::abs(target->x - hero.x) +
+                                            height_weight * std::abs(target->box().top - hero.y);
                                  },
-                             .arrived =
-                                 [life](const Game& copy) {
-                                     const boss* foe = boss_of(copy);
-                                     return !foe || foe->life < life;
-                                 },
+                             .arrived = [&](const Game& copy) { return left(copy) < now; },
                              .armed = true,
+                             .hands_still = holding,
                              .patience = 800,
                              .horizon = 48,
-                             .heart_cost = 600};
+                             .heart_cost = 600,
+                             .effort_cost = 30};
             // Only the first steps are taken before looking again, so that what comes after them has been seen.
             const auto way = find_way(game, wound);
             if (!way || !press({way->begin(), way->begin() + std::min<std::ptrdiff_t>(std::ssize(*way), 24)}))
                 return false;
         }
         return false;
+    }
+
+    /// Keeps out of harm's way for so many frames, looking a little ahead again and again, as while a boss is
+    /// beyond his reach until someone brings him the means.
+    bool dodge(long frames) {
+        for (long left = frames; left > 0;) {
+            const Goal unharmed{.distance = [](const Game&) { return 0.; },
+                                .arrived = [](const Game&) { return false; },
+                                .hands_still = true,
+                                .patience = 800,
+                                .horizon = 48,
+                                .heart_cost = 600};
+            const auto way = find_way(game, unharmed);
+            if (!way || way->empty()) return false;
+            const std::ptrdiff_t steps = std::min<std::ptrdiff_t>({std::ssize(*way), 24, left});
+            if (!press({way->begin(), way->begin() + steps})) return false;
+            left -= steps;
+        }
+        return true;
     }
 
     /// Reads on through whatever is said.
@@ -159,7 +284,8 @@ private:
         if (std::filesystem::exists(rooms.file_of(*room))) {
             return watch([&] { return game.room() == *room; });
         }
-        if (!watch([&] { return game.change_pending(); })) return false;
+        // A way out found by `go` may already have asked for the room.
+        if (!game.change_pending() && !watch([&] { return game.change_pending(); })) return false;
         std::cout << name_of(game.room()) << " leads to " << name << ", which is not built yet\n";
         at_unbuilt_room = true;
         return true;
@@ -202,6 +328,11 @@ int pilot_command(Arguments& arguments) {
     bool first = true;
     std::string last_room;
     // Each route plays on from where the one before it left the game; a route for another room starts it afresh.
+    // The keys are kept also when a route sticks, to see where it went.
+    const auto keep_keys = [&] {
+        if (record && !(std::ofstream(*record) << format_keys(pilot.pressed) << std::flush))
+            throw ContentError(*record, "cannot be written");
+    };
     for (const auto& route : arguments.operands(1, record ? 1 : SIZE_MAX)) {
         const std::string name = std::filesystem::path(route).stem();
         const Room room = rooms.open(name);
@@ -210,12 +341,16 @@ int pilot_command(Arguments& arguments) {
             pilot.begin(room);
         }
         first = false;
-        fly(pilot, route);
+        try {
+            fly(pilot, route);
+        } catch (const ContentError&) {
+            keep_keys();
+            throw;
+        }
         last_room = name_of(pilot.game.room());
         if (last_room == name) pilot.report_stay();
     }
-    if (record && !(std::ofstream(*record) << format_keys(pilot.pressed) << std::flush))
-        throw ContentError(*record, "cannot be written");
+    keep_keys();
     return 0;
 }
 
