@@ -4,6 +4,7 @@
 namespace acornaut {
 
 class Mushroom;
+class skip_cinematic;
 class switchblock;
 class fallplatform;
 class moving_platform;
@@ -185,6 +186,21 @@ TEST(Dialog, HoldsTheHeroThroughItsLinesAndPauses) {
     EXPECT_EQ(box.index, 2);
     play.run(15);
     EXPECT_TRUE(play.hero().in_control());
+}
+
+TEST(Dialog, TwoPressesOfShiftSkipACutsceneWhetherTheHeroIsFreeOrTakenOver) {
+    for (const bool taken_over : {false, true}) {
+        Play play(TestRoom(Room::Intro1).place<skip_cinematic>({}));
+        play.run(2);
+        if (taken_over) play.hero().take_over();
+        const long rooms = play.game.rooms_entered();
+        play.tap(Key::shift);
+        play.run(20);
+        EXPECT_EQ(play.game.rooms_entered(), rooms) << "one press is not enough, though the free hero hears it too";
+        play.tap(Key::shift);
+        play.run(2);
+        EXPECT_EQ(play.game.rooms_entered(), rooms + 1) << taken_over;
+    }
 }
 
 TEST(Dialog, StandsAtTheTopOfTheViewWhenItsSpeakerHasGone) {
