@@ -1,5 +1,6 @@
 #include "core/speech/dialog.h"
 #include "support/play.h"
+#include "world/carried/pickup.h"
 
 namespace acornaut {
 
@@ -174,6 +175,23 @@ TEST(Camera, FollowsTheHeroWithADeadZoneAndStaysInTheRoom) {
     EXPECT_EQ(view.x, play.hero().x - 140);
     play.run(400, Key::right);
     EXPECT_EQ(view.x, 1280 - 320);
+}
+
+TEST(Hero, ThePadsDownSectorLeavesHisLoadAloneDuringADialog) {
+    Play play(TestRoom().place<pickup>({96, floor_y}), {.touch_screen = true});
+    play.run(2);
+    play.tap(Key::down);
+    ASSERT_TRUE(play.hero().pickedup);
+    say(play.hero(), {{.text = "Hold on to that."}});
+    play.run(2);
+    play.input.fingers[0] = {.down = true, .at = {120, 700}};
+    play.run(1);
+    play.input.fingers[0] = {};
+    play.run(1);
+    play.read_dialog();
+    play.run(2);
+    EXPECT_TRUE(play.hero().pickedup);
+    EXPECT_TRUE(play.the<pickup>().picked);
 }
 
 TEST(Dialog, HoldsTheHeroThroughItsLinesAndPauses) {
