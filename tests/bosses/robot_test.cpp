@@ -112,6 +112,26 @@ TEST_F(RobotFight, AReloadSkipsTheIntroAndClosesTheArenaAtOnce) {
     EXPECT_FALSE(play.game.exists<dialog>());
 }
 
+TEST_F(RobotFight, ItsTouchShocksEvenABlinkingHeroAndAtItsLastLifeTheFloorBristles) {
+    Hero& player = play.hero();
+    player.hit = true;
+    player.start(Hero::blink_ends, 30);
+    player.move_to(robot.position());
+    play.run(1);
+    EXPECT_EQ(play.global.health, normal_health) << "blinking, he loses nothing";
+    EXPECT_EQ(player.attack, attack_launched) << "but he is thrown off";
+
+    for (int blow = 0; blow < 3; ++blow) {
+        strike_with_bomb();
+        ASSERT_TRUE(talk_until([&] { return robot.action != Robot::Action::hit; }, 200));
+    }
+    const Spikes& spike = play.the<Spikes>();
+    ASSERT_TRUE(talk_until([&] { return spike.y == Robot::floor_y; }, 300)) << "the saw raises them";
+    play.global.health = normal_health;
+    play.drop_hero_at(spike.beside(8, -20));
+    EXPECT_TRUE(play.until([&] { return play.global.health < normal_health; }, {}, 30));
+}
+
 TEST(Robot, StaysParkedOnceTheArenaIsBeaten) {
     Play play(Room::Level_6f);
     play.global.save.add(play.the<boss_start>().save_id);
