@@ -113,6 +113,13 @@ TEST(City, CassyRunsHerWholeCourseAndGivesTheStolenDiamondBack) {
     EXPECT_EQ(diamond.save_id, get_saveid({584, 625}, Room::Level_6c));
     ASSERT_TRUE(play.until([&] { return play.global.save.holds("level6csave"); }, {}, 120));
     EXPECT_TRUE(play.hero().in_control());
+
+    play.run(5);
+    play.die_and_return();
+    play.run(5);
+    EXPECT_FALSE(play.game.exists<Cassy>());
+    EXPECT_EQ(play.the(type_of<Diamond>()).position(), Point(2276, 313)) << "on her perch, once only";
+    EXPECT_TRUE(play.hero().in_control());
 }
 
 TEST(City, ALostRaceStartsAgainFromTheFirstRoof) {

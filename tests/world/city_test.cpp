@@ -1,11 +1,15 @@
 #include "core/level_memory.h"
 #include "core/presentation.h"
+#include "core/speech/dialog.h"
+#include "items/services.h"
 #include "support/play.h"
 #include "world/city/gallery.h"
 #include "world/city/phonebooth.h"
 
 namespace acornaut {
 
+class Eikeltje;
+class Fireball;
 class Salesman;
 class Target;
 class Zeppelin;
@@ -49,6 +53,46 @@ TEST(City, TheGalleryTakesItsFeeCountsHitsAndPays) {
     play.run(1);
     EXPECT_TRUE(play.game.exists<item_bubble>());
     EXPECT_TRUE(play.hero().in_control());
+}
+
+TEST(City, ADeadHeroAtTheGallerysExitIsNotLedOut) {
+    Play play(TestRoom(Room::Level_6sh).hero_at({40, 208}).place<fade_in>({}).place<target_test>({}));
+    play.run(2);
+    play.hero().kill();
+    play.run(2);
+    ASSERT_TRUE(play.hero().dead());
+    play.hero().move_to({8, 208});
+    play.hero().face(-1);
+    play.run(20);
+    EXPECT_EQ(play.the<fade_in>().action, fade_in::Action::lighten);
+    EXPECT_EQ(play.game.room(), Room::Level_6sh);
+}
+
+TEST(City, TheGalleryShootsOnlyAcornsAndHasWordsForAPlayerWhoHitsNothing) {
+    Play play(TestRoom(Room::Level_6sh)
+                  .place<fade_in>({})
+                  .place<target_test>({})
+                  .place<Salesman>({150, 208})
+                  .place<Target>({350, 120}));
+    play.global.money = 25;
+    play.global.items[0] = Kind::fireballs;
+    ASSERT_TRUE(Item_use(play.game, 0));
+    play.run(72, Key::right);
+    play.tap(Key::shift);
+    play.run(4);
+    EXPECT_TRUE(play.game.exists<Eikeltje>());
+    EXPECT_FALSE(play.game.exists<Fireball>());
+
+    const auto& gallery = play.the<target_test>();
+    ASSERT_TRUE(play.until([&] { return play.game.exists<dialog>(); }, {}, 2200));
+    EXPECT_EQ(gallery.var_targets, 30);
+    const dialog& words = play.the<dialog>();
+    ASSERT_EQ(words.lines.size(), 2u);
+    for (const Line& line : words.lines) EXPECT_GT(line.text.size(), 10u) << line.text;
+    play.read_dialog();
+    play.run(2);
+    EXPECT_EQ(gallery.action, target_test::Action::finish);
+    EXPECT_FALSE(play.game.exists<item_bubble>());
 }
 
 /// Walks up to the nearest target and fires: level at the low ones, up at the rest.
@@ -95,6 +139,37 @@ TEST(City, TheGalleryIsWonAndLeftForTheStreet) {
     EXPECT_TRUE(play.global.save.holds("level6csave3")) << "the gallery belongs to the street's level";
     EXPECT_LT(play.hero().x, 200) << "back at the start of the street";
     EXPECT_TRUE(play.hero().in_control());
+}
+
+/// Asks the trader nearest the point for his offer and takes it.
+void trade_at(Play& play, Point stall) {
+    play.drop_hero_at(stall);
+    ASSERT_TRUE(play.until([&] { return play.hero().grounded(); }, {}, 60));
+    play.tap(Key::up);
+    play.run(11);  // the panel slides in
+    play.tap(Key::enter);
+    play.run(60);
+}
+
+int ammunition_of(const Play& play, Kind kind) {
+    const auto& slots = play.global.weapons;
+    const auto slot = std::ranges::find(slots, kind, &WeaponSlot::kind);
+    return slot == slots.end() ? 0 : slot->ammunition;
+}
+
+TEST(City, TheRooftopTradersTurnAHeartIntoThirtyMissiles) {
+    Play play(Room::Level_6d);
+    play.run(60);  // the booth lets the hero out
+    play.global.items[0] = Kind::heart;
+    trade_at(play, {168, 700});
+    EXPECT_EQ(play.global.items[0], Kind::no_item);
+    EXPECT_EQ(ammunition_of(play, Kind::thunder), 13);
+    trade_at(play, {760, 670});
+    EXPECT_EQ(ammunition_of(play, Kind::thunder), 0);
+    EXPECT_EQ(ammunition_of(play, Kind::acorns), 21);
+    trade_at(play, {2130, 430});
+    EXPECT_EQ(ammunition_of(play, Kind::acorns), 0);
+    EXPECT_EQ(ammunition_of(play, Kind::rocket), 30);
 }
 
 }  // namespace

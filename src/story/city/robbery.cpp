@@ -143,7 +143,7 @@ std::vector<Line> gloat() {
 
 std::vector<Line> dare() {
     return {{"Looking for this shiny thing? Finders keepers, mousie!", cassy_speaks},
-            {"Tell you what: catch me over the rooftops, and maybe I'll give it back.", cassy_speaks}};
+            {"Catch me over the rooftops, and maybe I'll give it back!", cassy_speaks}};
 }
 
 std::vector<Line> offer_job() {

@@ -24,6 +24,9 @@ struct Goal {
     int horizon = 0;
     /// In pixels of distance, what a lost heart counts against a try.
     double heart_cost = 150;
+    /// The same for each press of a key that does something other than move him, so that no shot is wasted, nor
+    /// a signal given before its time.
+    double effort_cost = 0;
 };
 
 /// A goal of standing at a point, or holding on there, or leaving the room.
