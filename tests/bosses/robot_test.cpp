@@ -73,6 +73,9 @@ TEST_F(RobotFight, EachOfCassysCountersCostsItALifeUntilItFallsAndTheLiftEndsThe
     ASSERT_TRUE(talk_until([&] { return !play.game.exists<Robot>(); }, 600)) << "it falls apart on the floor";
     const boss_start& arena = play.the<boss_start>();
     ASSERT_TRUE(talk_until([&] { return arena.action == boss_start::Action::end; }, 3000));
+    play.run(10);
+    play.die_and_return();  // The tally saved: the ending begins again, with the doorman parked.
+    EXPECT_EQ(play.the<Robot>().index, Robot::Intro::parked);
     for (int frame = 0; frame < 900 && play.hero().x < 1326; ++frame) {
         play.run(1, play.game.exists<dialog>() && frame % 2 ? KeySet(Key::enter) : KeySet(Key::right));
     }
