@@ -6,6 +6,8 @@
 namespace acornaut {
 
 class Mushroom;
+class Penguin;
+class Spikefrog;
 
 namespace {
 
@@ -66,6 +68,29 @@ TEST(Weapons, EachHarmsAnEnemyAndSparesOneImmuneToIt) {
         Range range(shot, {*shot.resisted_by});
         range.play.run(150);
         EXPECT_FALSE(range.harmed());
+    }
+}
+
+/// The penguin is the ice machine's to remember, and the spiny frog of the bog comes back whenever its room does.
+TEST(Weapons, ThoseThatEatOrRemoveRememberNothingForAPenguinOrAFrogOfTheBog) {
+    for (const TypeId quarry : {type_of<Penguin>(), type_of<Spikefrog>()}) {
+        for (const Kind weapon : {Kind::dog, Kind::force_cannon, Kind::magicbeam, Kind::vortex}) {
+            SCOPED_TRACE(quarry->name);
+            SCOPED_TRACE(static_cast<int>(weapon));
+            Play play(TestRoom().place(quarry, {180, TestRoom::floor_y}));
+            if (is_weapon(weapon)) {
+                play.global.weapons[0] = {weapon, 3};
+                play.tap(Key::shift);
+            } else {
+                play.global.items[0] = weapon;
+                ASSERT_TRUE(Item_use(play.game, 0));
+            }
+            play.run(200);
+            EXPECT_TRUE(play.global.save.entries().empty());
+            if (quarry == type_of<Penguin>()) {
+                EXPECT_EQ(play.global.statkills, 0);
+            }
+        }
     }
 }
 
