@@ -42,6 +42,16 @@ TEST(CaveEnemies, DiggerDrillsThroughStonesAheadAndBelow) {
     EXPECT_TRUE(play.until([&] { return !play.game.exists<Cracked_Stone>(); }));
 }
 
+TEST(CaveEnemies, ADiggerWhoseStoneIsTakenAwayWaitsAndWalksOn) {
+    Play play(TestRoom().place<Cracked_Stone>({200, 192}).place<Digger>({170, 208}));
+    const Object& digger = play.the(type_of<Digger>());
+    ASSERT_TRUE(play.until([&] { return digger.velocity.x() == 0; }, {}, 100));
+    play.the(type_of<Cracked_Stone>()).destroy();
+    play.run(20);
+    EXPECT_EQ(digger.velocity.x(), 0);
+    EXPECT_TRUE(play.until([&] { return digger.velocity.x() != 0; }, {}, 40));
+}
+
 TEST(CaveEnemies, StompedRollerRollsIntoTheWater) {
     Play play(TestRoom().place<Roller>({260, 208}).place<Waters>({100, 192}).hero_at({200, 208}));
     play.drop_hero_at({256, 180});
