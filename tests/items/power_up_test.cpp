@@ -96,9 +96,11 @@ TEST(PowerUps, AVortexComesBackWithALoadButEndsWithItsRoom) {
     Play play;
     use(play, Kind::vortex);
     play.save();
+    play.run(40, Key::right);
     play.die_and_return();
     play.run(2);
-    EXPECT_TRUE(play.game.exists<Vortex>());
+    ASSERT_TRUE(play.game.exists<Vortex>());
+    EXPECT_EQ(play.the(type_of<Vortex>()).position(), play.hero().beside(0, -50));
     play.game.go_to(Room::Level_1b);
     play.run(2);
     EXPECT_FALSE(play.game.exists<object_powerup>());
