@@ -4,11 +4,18 @@
 
 namespace acornaut {
 
+class Ballie;
+class Bat;
 class Bigfish;
 class Caveman;
 class Cracked_Stone;
 class Digger;
+class Licker;
+class Lizard;
 class Roller;
+class Skull;
+class Skullbone;
+class Spikey;
 class Spider;
 class Squid;
 
@@ -50,6 +57,58 @@ TEST(CaveEnemies, ADiggerWhoseStoneIsTakenAwayWaitsAndWalksOn) {
     play.run(20);
     EXPECT_EQ(digger.velocity.x(), 0);
     EXPECT_TRUE(play.until([&] { return digger.velocity.x() != 0; }, {}, 40));
+}
+
+TEST(CaveEnemies, ABatSleepsUntilTheHeroComesAndThenHomesOnHim) {
+    Play play(TestRoom().fill<block>({224, 80}, 96).place<Bat>({272, 110}));
+    const Object& bat = play.the(type_of<Bat>());
+    play.run(60);
+    EXPECT_EQ(bat.position(), Point(272, 110));
+    play.drop_hero_at({236, 207});
+    ASSERT_TRUE(play.until([&] { return bat.position() != Point(272, 110); }, {}, 60));
+    play.drop_hero_at({60, 207});
+    EXPECT_TRUE(play.until([&] { return play.global.health < 60; }, {}, 300));
+}
+
+TEST(CaveEnemies, ALizardSpitsEightShardsAtAHeroNearby) {
+    Play play(TestRoom().place<Lizard>({300, 200}));
+    play.run(60);
+    EXPECT_FALSE(play.game.exists<Spikey>());
+    play.drop_hero_at({240, 207});
+    ASSERT_TRUE(play.until([&] { return play.game.exists<Spikey>(); }, {}, 120));
+    int shards = 0;
+    for (const Object& shard : play.game.each(type_of<Spikey>())) shards += shard.velocity.speed() > 3;
+    EXPECT_EQ(shards, 8);
+}
+
+TEST(CaveEnemies, ALickerLicksOnlyAHeroRightBelowIt) {
+    Play play(TestRoom().fill<block>({192, 84}, 96).fill<block>({224, 176}, 32).place<Licker>({240, 100}));
+    play.drop_hero_at({200, 207});
+    play.run(60);
+    EXPECT_EQ(play.global.health, 60);
+    play.drop_hero_at({240, 170});
+    EXPECT_TRUE(play.until([&] { return play.global.health < 60; }, {}, 60));
+}
+
+TEST(CaveEnemies, ASkullThrowsBonesWhileTheHeroIsNearAndTheyComeToRest) {
+    Play play(TestRoom().fill<block>({0, 192}, 80).place<Skull>({200, 208}).hero_at({40, 192}));
+    play.run(60);
+    EXPECT_FALSE(play.game.exists<Skullbone>());
+    play.drop_hero_at({150, 200});
+    EXPECT_TRUE(play.until([&] { return play.game.exists<Skullbone>(); }, {}, 30));
+}
+
+TEST(CaveEnemies, ABallieBouncesBetweenFloorAndCeiling) {
+    Play play(TestRoom().fill<block>({0, 96}, 640).place<Ballie>({300, 180}));
+    const Object& ballie = play.the(type_of<Ballie>());
+    int highest = 999, lowest = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+        play.run(1);
+        highest = std::min(highest, ballie.box().top);
+        lowest = std::max(lowest, ballie.box().bottom);
+    }
+    EXPECT_LT(highest, 120);
+    EXPECT_GT(lowest, 200);
 }
 
 TEST(CaveEnemies, StompedRollerRollsIntoTheWater) {

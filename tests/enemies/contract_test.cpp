@@ -38,7 +38,8 @@ bool one_of(TypeId type, std::initializer_list<TypeId> types) { return std::rang
 /// cling to the ceiling hang under a ledge.
 TestRoom lair(TypeId type) {
     if (!one_of(type, {type_of<Bat>(), type_of<Licker>()})) return TestRoom().place(type, {240, TestRoom::floor_y});
-    return TestRoom().fill<block>({192, 84}, 96).place(type, {240, 100});
+    const double hangs = type == type_of<Bat>() ? 14 : 0;  // Its feet are on the ceiling, and it hangs below them.
+    return TestRoom().fill<block>({192, 84}, 96).place(type, {240, 100 + hangs});
 }
 
 struct Meeting {
