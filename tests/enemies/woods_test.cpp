@@ -8,6 +8,11 @@ class LooseCoin;
 class Pumpkin;
 class PumpkinTop;
 class Rabbit;
+class Raven;
+class Skullsmoke;
+class Smallwitch;
+class Smallwitch_beam;
+class Tree;
 class Wolf;
 
 namespace {
@@ -76,6 +81,40 @@ TEST(Woods, ARabbitTurnsIntoAWolfEvenWhenCaughtInMidChange) {
         EXPECT_TRUE(play.until([&] { return play.game.exists<Wolf>(); }, {}, 120));
         EXPECT_FALSE(play.game.exists<Rabbit>());
     }
+}
+
+TEST(Woods, ATreeClimbsAStepAndHopsDownTheOtherSide) {
+    Play play(TestRoom().fill<block>({192, 192}, 48).place<Tree>({300, floor_y}).hero_at({40, floor_y}));
+    const enemy& tree = play.the<enemy>();
+    EXPECT_TRUE(play.until([&] { return tree.grounded() && tree.y == 192; }, {}, 120));
+    EXPECT_TRUE(play.until([&] { return tree.x < 180 && tree.y == floor_y; }, {}, 120));
+}
+
+TEST(Woods, ARavenPerchesUntilTheHeroComesThenDivesAtHim) {
+    Play play(TestRoom().place<Raven>({300, 120}).fill<block>({288, 120}, 32).hero_at({40, floor_y}));
+    const enemy& raven = play.the<enemy>();
+    play.run(60);
+    EXPECT_EQ(raven.position(), Point(300, 120));
+    play.drop_hero_at({280, 207});
+    EXPECT_TRUE(play.until([&] { return play.global.health < 60; }, {}, 300));
+}
+
+TEST(Woods, ASmallWitchBoltsAHeroBelowAndLeavesASting) {
+    Play play(TestRoom().place<Smallwitch>({200, 100}));
+    play.drop_hero_at({250, 207});  // Ahead of her: she flies right at first.
+    EXPECT_TRUE(play.until([&] { return play.game.exists<Smallwitch_beam>(); }, {}, 200));
+    EXPECT_TRUE(play.until([&] { return play.game.exists<Skullsmoke>(); }, {}, 100));
+    EXPECT_TRUE(play.until([&] { return play.global.health < 60; }, {}, 100));
+}
+
+TEST(Woods, AWolfLeapsAtTheHero) {
+    Play play(TestRoom().place<Wolf>({300, floor_y}));
+    const enemy& wolf = play.the<enemy>();
+    ASSERT_TRUE(play.until([&] { return wolf.velocity.y() < 0; }, {}, 100));
+    EXPECT_EQ(wolf.velocity.x(), -4);
+    EXPECT_LE(wolf.velocity.y(), -4);
+    EXPECT_GE(wolf.velocity.y(), -7);
+    EXPECT_TRUE(play.until([&] { return play.global.health < 60; }, {}, 300));
 }
 
 }  // namespace
