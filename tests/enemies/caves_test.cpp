@@ -40,6 +40,20 @@ TEST(CaveEnemies, SpiderLapsABlockWithoutLosingHold) {
     EXPECT_EQ(sides.size(), 4u);
 }
 
+TEST(CaveEnemies, AWallSpiderCrawlsAlongItsWallAtTheSpeedItsRoomGivesIt) {
+    for (const double speed : {-1., 1.}) {
+        Play play(
+            TestRoom()
+                .fill<block>({240, 64}, 16, 144)
+                .place<Spider>({240, 150}, {{"rotation", "90"}, {"speed_x", "0"}, {"speed_y", std::to_string(speed)}}));
+        const Object& spider = play.the(type_of<Spider>());
+        play.run(20);
+        EXPECT_NEAR(spider.y, 150 + 20 * speed, 2);
+        EXPECT_EQ(spider.rotation, 90);
+        EXPECT_TRUE(spider.box().overlaps(Box{240, 64, 255, 207}.grown(2)));
+    }
+}
+
 TEST(CaveEnemies, DiggerDrillsThroughStonesAheadAndBelow) {
     Play play(TestRoom()
                   .fill<block>({144, 128}, 96)
@@ -125,6 +139,10 @@ TEST(CaveEnemies, UprightSquidTurnsAtItsMarkers) {
 
 TEST(CaveEnemies, BigfishSwallowsASwimmer) {
     Play play(TestRoom().place<Waters>({0, 112}, {}, {20, 6}).place<Bigfish>({200, 160}));
+    ASSERT_TRUE(play.until([&] { return play.hero().attack == attack_launched; }, {}, 200));
+    play.run(5);
+    EXPECT_EQ(play.hero().gravity, 0);  // Held inside, where the water cannot lift him nor gravity pull him.
+    EXPECT_EQ(play.hero().position(), Point(0, 0));
     EXPECT_TRUE(play.until([&] { return play.hero().dead(); }, {}, 200));
 }
 
