@@ -132,17 +132,19 @@ int play_command(Arguments& arguments) {
     if (quality) Graphics_set(game, *quality);
 
     Camera camera;
-    Point hero;  // Where he was last seen: he sleeps while a panel is open.
+    host::NoticeBoard notices;  // Nobody answers them.
+    Point hero;                 // Where he was last seen: he sleeps while a panel is open.
     if (trace) std::cout << "frame,room,x,y,health,lives,money\n";
     for (int frame = 0; frame <= frames && !game.has_quit(); ++frame) {
         if (frame > 0) {
             input.down = frame <= std::ssize(keys) ? keys[frame - 1] : KeySet{};
             game.advance(input);
             if (ears) ears->hear_frame(game.frames_per_second);
+            notices.take(game.notices);
             if (const Hero* awake = game.first<Hero>()) hero = awake->position();
             if (trace) print_trace(frame, game, hero);
         }
-        while (const auto shot = shots.extract(frame)) camera.save_shot(game, shot.mapped());
+        while (const auto shot = shots.extract(frame)) camera.save_shot(game, shot.mapped(), &notices);
         if (strip) strip->consider(frame, game, camera);
     }
     if (strip) strip->save();

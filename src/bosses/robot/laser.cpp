@@ -23,9 +23,10 @@ constexpr ParticleLook steam{.sprite = Sprite::s_puff,
 void Robot_laser::on_create() {
     alpha = 0.5;
     frame_speed = 1;
-    if (const Robot* robot = first<Robot>(); robot && robot->dir == Robot::Dir::right) side = Side::right;
+    const Robot* robot = first<Robot>();
+    if (robot && robot->dir == Robot::Dir::right) side = Side::right;
     rotation = side == Side::right ? 90 : -90;
-    angle_var = first<Robot>() && first<Robot>()->life > 2 ? 0.9 : 1.8;
+    angle_var = robot && robot->life > 2 ? 0.9 : 1.8;
     audio().loop(Sound::sound_laser);
 }
 

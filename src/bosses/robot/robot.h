@@ -123,7 +123,6 @@ private:
     void draw_arms(const Painter& painter) const;
     void draw_screen(const Painter& painter) const;
 
-    Walk toward(double place) const { return place > x ? Walk::right : Walk::left; }
     Point gun_pivot() const { return beside(0, arm1_y + 62); }
     bool calm() const { return life > 2; }
 

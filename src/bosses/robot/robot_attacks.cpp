@@ -41,7 +41,7 @@ Action next_attack(int life, Action finished) {
 }
 
 /// What opens the fight at each life after a hit.
-Action first_attack(int life) { return life == 3 ? Action::gun : life == 2 ? Action::laser : Action::saw; }
+Action first_attack(int life) { return life == 3 ? Action::laser : life == 2 ? Action::gun : Action::saw; }
 
 struct Counter {
     TypeId type;
@@ -136,8 +136,7 @@ void Robot::laser_timer() {
         case 2: {
             action = Action::laser;
             index2 = 3;
-            auto& beam = create<Robot_laser>(position());
-            beam.side = dir == Dir::right ? Robot_laser::Side::right : Robot_laser::Side::left;
+            create<Robot_laser>(position());  // It starts from the side the eye looks to.
             move_speed = calm() ? 0.1 : 0.2;
             dir = dir == Dir::right ? Dir::left : Dir::right;
             return;

@@ -16,6 +16,7 @@ namespace acornaut {
 
 class Cassy;
 class npc;
+class start_music;
 
 namespace {
 
@@ -68,6 +69,7 @@ void Robot::on_room_start() {
 /// The intro saved at its end: the fight takes up from the Robot's waking, with the arena closed.
 void Robot::resume_after_reload() {
     stop_music(game());
+    destroy_all<start_music>();  // The boss's track comes in when the eye opens.
     dir = Dir::left;
     action = Action::appear;
     play(Sound::sound_machine2);

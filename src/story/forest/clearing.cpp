@@ -28,6 +28,7 @@ class cs_level2 final : public Scene<ClearingStage> {
 
     void set_up() override {
         if (!std::exchange(global().memory, false)) return welcome();
+        wake_all<Oneup>();
         destroy_all<Oneup>();
         Destroyer& robot = create<Destroyer>({2, 210});
         robot.velocity.set(1, 1);

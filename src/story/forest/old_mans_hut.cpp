@@ -57,7 +57,7 @@ std::vector<Line> seal_words() {
 }
 
 std::vector<Line> break_words() {
-    return {{.text = "Until someone poked at the seal. CRACK! Three crystals, loose in the world.", .automatic = 100}};
+    return {{.text = "Then someone poked the seal. CRACK! The crystals flew all over.", .automatic = 100}};
 }
 
 std::vector<Line> villain_words() {
@@ -67,8 +67,8 @@ std::vector<Line> villain_words() {
 std::vector<Line> advice_words() {
     return {{"Ahem. Yes. The someone who poked it was you, wasn't it?", old_man},
             {"Never mind. The fairies must be woken, and you have begun well."},
-            {"Find the green and the blue before the mole does, and keep the red one close."},
-            {"Whatever you do, stay away from his flying machine. If it ever finds my hut..."},
+            {"Find the other two before the mole does. Keep the red one close!"},
+            {"Stay away from his flying machine, lad. If it ever finds my hut..."},
             {.text = "...you must not let it see the crystal, or it will—", .automatic = 20}};
 }
 
@@ -263,8 +263,8 @@ class cs_oldmanhut final : public Scene<HutStage> {
             fairy.type = colour_of;
             fairy.follow({.path = circle, .speed = 1, .position = start_at, .loops = true});
         }
-        Firework(game(), position(), colour::red, colour::white);
         if (circle) {
+            Firework(game(), circle.at(0), colour::red, colour::white);
             Firework(game(), circle.at(0.33), colour::lime, colour::white);
             Firework(game(), circle.at(0.66), colour::blue, colour::white);
         }

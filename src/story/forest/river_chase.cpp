@@ -32,12 +32,12 @@ class cs_destrchase final : public Scene<RiverStage> {
         if (index == chase && hero().x > far_bank && at_most(hero().y, bank_height)) return leap_for_the_bank();
         if (index < thrown) return;
         steer_crystal();
-        const Hero& swimmer = hero();
-        if (index == thrown && swimmer.y > channel && swimmer.velocity.x() < 0) {
-            Hero& drifter = hero();
-            drifter.blocked = blocked_frozen;
-            drifter.gravity = 0;
-            drifter.velocity.set(4, 0);
+        Hero& tumbler = hero();
+        if (index == thrown && tumbler.y > channel && tumbler.velocity.x() < 0) {
+            // The stream has him: it carries him off toward the falls.
+            tumbler.blocked = blocked_frozen;
+            tumbler.gravity = 0;
+            tumbler.velocity.set(4, 0);
             enter(drifting, 60);
         }
     }

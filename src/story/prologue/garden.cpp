@@ -74,7 +74,7 @@ std::vector<Line> farewell() {
 
 std::vector<Line> letter() {
     return {{"\"To the keeper of the sunniest garden. Inside is Tricula, the relic of the moon temple.\"", parcel},
-            {"\"Greedy folk are after the sun that it guards. Take it to the temple before they find it.\""},
+            {"\"Greedy folk want the daylight it guards. Get there before they do.\""},
             {"\"The map will show you the way. Good luck, and water the tulips. A friend.\""}};
 }
 
@@ -276,7 +276,7 @@ class cs_intro2 final : public Scene<GardenStage> {
         if (!flying) return enter(Stage::relic_flies, 1);
         const Point goal = hero().beside(0, -10);
         flying->head_for(goal, 3);
-        enter(Stage::relic_flies, distance_between(flying->position(), goal) / 3);
+        enter(Stage::relic_flies, std::max(1.0, distance_between(flying->position(), goal) / 3));  // a zero would stall
     }
 
     void unfold_map() {

@@ -138,9 +138,9 @@ class cs_shipscreen final : public Scene<ScreenStage> {
         if (index != Stage::screen_on) return;
         const npc* boss = find(screen);
         say(*this,
-            {{"Sir! The temple's map and key have been posted. By mistake. To some gardener.", type_of<Boltonhead>()},
-             {"POSTED?! Then follow them, Bolton. Wherever that map goes, the temple opens.", *boss},
-             {"Let the little gardener open the door for us. Then we take everything behind it."}},
+            {{"Sir! The temple's map has been posted. By mistake. To a gardener.", type_of<Boltonhead>()},
+             {"POSTED?! Then we follow the post, Bolton. Wherever that map goes, the temple opens.", *boss},
+             {"Let the gardener do the digging, Bolton. I shall do the taking."}},
             Hold::lock);
         enter(Stage::talking);
     }

@@ -178,9 +178,7 @@ private:
     Locker* seal() const { return first<Locker>(); }
 
     void light_the_entrance() {
-        if (Triculalock* lock = first<Triculalock>(); lock && lock->active == Triculalock::resting) {
-            lock->hold_frame(Triculalock::shut);
-        }
+        if (Triculalock* lock = first<Triculalock>()) lock->hold_frame(Triculalock::shut);
         if (Locker* hidden = seal()) hidden->depth = 1000005;  // behind the chamber's wall
         set_dimness(*this, 0.4);
         play(Sound::sound_burn);
