@@ -18,6 +18,7 @@ namespace {
 constexpr int patience = 3000;
 /// A fight that has not been won in so many frames is lost.
 constexpr int longest_fight = 9000;
+constexpr double height_weight = 0.3;
 
 /// What one stay in a room took.
 struct Stay {
@@ -62,6 +63,8 @@ public:
         std::istringstream numbers(rest);
         if (verb.empty()) return true;
         if (Point goal; verb == "go" && numbers >> goal.x >> goal.y) return go(goal);
+        if (verb == "go") return go_to(known_type(rest));
+        if (verb == "lift") return lift(known_type(rest));
         if (verb == "press") return press(parse_keys(rest, "route"));
         if (int times; verb == "repeat" && numbers >> times >> std::ws) {
             const std::string step(std::istreambuf_iterator<char>(numbers), {});
@@ -76,7 +79,17 @@ public:
         }
         if (verb == "watch") return watch([this] { return game.hero().in_control(); });
         if (verb == "expect") return expect(rest);
-        if (verb == "fight") return rest.empty() ? fight() : fight(known_type(rest));
+        if (Point spot; verb == "fight" && numbers >> spot.x >> spot.y) return fight(spot);
+        if (verb == "fight" && rest.empty()) return fight();
+        if (verb == "fight") {
+            std::istringstream words(rest);
+            std::string kind;
+            int how_many = 0;
+            words >> kind;
+            return fight(known_type(kind), words >> how_many ? std::optional(how_many) : std::nullopt);
+        }
+        if (long frames; verb == "dodge" && numbers >> frames) return dodge(frames);
+        if (verb == "wound") return wound(rest == "holding");
         throw std::runtime_error("unknown step " + verb);
     }
 
@@ -103,21 +116,55 @@ private:
         if (!was_dead && game.hero().dead()) ++stay.deaths;
     }
 
+    /// The next frame would open a room that has no file: the keys that lead out of the room stop there.
+    bool bound_for_unbuilt_room() const {
+        return game.change_pending() && !std::filesystem::exists(rooms.file_of(game.heading_for()));
+    }
+
     bool press(const KeyFrames& frames) {
-        for (const KeySet keys : frames) advance(keys);
+        for (const KeySet keys : frames) {
+            if (bound_for_unbuilt_room()) break;
+            advance(keys);
+        }
         return !game.hero().dead();
     }
 
-    bool go(Point goal) {
+    /// To stand by the nearest thing of a kind, which may have moved since the room was made.
+    bool go_to(TypeId kind) {
+        const Object* thing = game.nearest(kind, game.hero().position());
+        if (!thing) return false;
+        const Point at = thing->position();
+        Goal reach = stand_at(at);
+        reach.arrived = [at, kind](const Game& copy) {
+            const Hero& hero = copy.hero();
+            const Object* thing = copy.nearest(kind, hero.position());
+            return hero.grounded() && hero.in_control() && thing && hero.meets(*thing) &&
+                   distance_between(hero.position(), at) < 24;
+        };
+        return go(reach);
+    }
+
+    /// Goes to the nearest thing of a kind and picks it up.
+    bool lift(TypeId kind) {
+        for (int tries = 0; tries < 3; ++tries) {
+            if (!go_to(kind) || !press(parse_keys("3 -; 3 up; 3 -", "lift"))) return false;
+            if (game.hero().pickedup) return true;
+        }
+        return false;
+    }
+
+    /// The way found ends where the room is left, even in the middle of a move.
+    bool go(const Goal& goal) {
         const auto way = find_way(game, goal);
         if (!way) return false;
-        // The search stops looking once the game asks for another room; so do its keys.
         for (const KeySet keys : *way) {
             if (game.change_pending()) break;
             advance(keys);
         }
         return !game.hero().dead();
     }
+
+    bool go(Point goal) { return go(stand_at(goal)); }
 
     /// Wears the boss down, one wound at a time, by looking ahead for the stomps and shots that hurt it.
     bool fight() {
@@ -129,41 +176,90 @@ private:
                         [this] { return !boss_of(game) && game.hero().in_control(); });
     }
 
-    /// The same against every one of a kind of enemy in the room.
-    bool fight(TypeId kind) {
-        return struggle([kind](const Game& copy) { return copy.nearest(kind, copy.hero().position()); },
-                        [kind](const Game& copy) {
-                            int count = 0;
-                            for ([[maybe_unused]] const Object& one : copy.each(kind)) ++count;
-                            return count;
+    /// The same, waiting near a spot rather than going after the boss, for a boss that is fought from afar.
+    bool fight(Point spot) {
+        return struggle([](const Game& copy) { return boss_of(copy); },
+                        [](const Game& copy) {
+                            const boss* foe = boss_of(copy);
+                            return foe && foe->life > 0 ? foe->life : 0;
                         },
+                        [this] { return !boss_of(game) && game.hero().in_control(); }, spot);
+    }
+
+    /// One wound of the boss, for a boss that takes its wounds from what is brought to the hero.
+    bool wound(bool holding) {
+        const boss* foe = boss_of(game);
+        if (!foe) return false;
+        const int before = foe->life;
+        return struggle([](const Game& copy) { return boss_of(copy); },
+                        [before](const Game& copy) {
+                            const boss* now = boss_of(copy);
+                            return now && now->life >= before ? 1 : 0;
+                        },
+                        [] { return true; }, {}, holding);
+    }
+
+    /// The same against every one of a kind of enemy in the room.
+    bool fight(TypeId kind, std::optional<int> how_many) {
+        const auto count = [kind](const Game& copy) {
+            int count = 0;
+            for ([[maybe_unused]] const Object& one : copy.each(kind)) ++count;
+            return count;
+        };
+        const int spared = how_many ? std::max(0, count(game) - *how_many) : 0;
+        return struggle([kind](const Game& copy) { return copy.nearest(kind, copy.hero().position()); },
+                        [=](const Game& copy) { return std::max(0, count(copy) - spared); },
                         [this] { return game.hero().in_control(); });
     }
 
     /// Looks a little ahead, again and again, for what lowers `left`, making for `foe`; then waits for `over`.
     bool struggle(const std::function<const Object*(const Game&)>& foe, const std::function<int(const Game&)>& left,
-                  const std::function<bool()>& over) {
+                  const std::function<bool()>& over, std::optional<Point> spot = {}, bool holding = false) {
         for (long began = game.frame(); game.frame() - began < longest_fight;) {
             const int now = left(game);
             if (now == 0) return watch(over);
             const Goal wound{.distance =
                                  [&](const Game& copy) {
+                                     if (spot) return distance_between(copy.hero().position(), *spot);
                                      const Object* target = foe(copy);
                                      if (!target) return 0.;
-                                     return distance_between(copy.hero().position(),
-                                                             {target->x, static_cast<double>(target->box().top)});
+                                     // Getting under or over it matters more than getting up to it.
+                                     const Point hero = copy.hero().position();
+                                     return std::abs(target->x - hero.x) +
+                                            height_weight * std::abs(target->box().top - hero.y);
                                  },
                              .arrived = [&](const Game& copy) { return left(copy) < now; },
                              .armed = true,
+                             .hands_still = holding,
                              .patience = 800,
                              .horizon = 48,
-                             .heart_cost = 600};
+                             .heart_cost = 600,
+                             .effort_cost = 30};
             // Only the first steps are taken before looking again, so that what comes after them has been seen.
             const auto way = find_way(game, wound);
             if (!way || !press({way->begin(), way->begin() + std::min<std::ptrdiff_t>(std::ssize(*way), 24)}))
                 return false;
         }
         return false;
+    }
+
+    /// Keeps out of harm's way for so many frames, looking a little ahead again and again, as while a boss is
+    /// beyond his reach until someone brings him the means.
+    bool dodge(long frames) {
+        for (long left = frames; left > 0;) {
+            const Goal unharmed{.distance = [](const Game&) { return 0.; },
+                                .arrived = [](const Game&) { return false; },
+                                .hands_still = true,
+                                .patience = 800,
+                                .horizon = 48,
+                                .heart_cost = 600};
+            const auto way = find_way(game, unharmed);
+            if (!way || way->empty()) return false;
+            const std::ptrdiff_t steps = std::min<std::ptrdiff_t>({std::ssize(*way), 24, left});
+            if (!press({way->begin(), way->begin() + steps})) return false;
+            left -= steps;
+        }
+        return true;
     }
 
     /// Reads on through whatever is said.

@@ -15,6 +15,8 @@ struct Goal {
     std::function<bool(const Game&)> arrived;
     /// He may fire and throw on the way, as in a fight.
     bool armed = false;
+    /// He neither lifts nor throws anything: what he carries he keeps.
+    bool hands_still = false;
     /// How many tries it may keep before it gives up.
     int patience = 25000;
     /// If set, a search that runs out of patience settles for the best try at least so many frames on, so that a
@@ -22,6 +24,9 @@ struct Goal {
     int horizon = 0;
     /// In pixels of distance, what a lost heart counts against a try.
     double heart_cost = 150;
+    /// The same for each press of a key that does something other than move him, so that no shot is wasted, nor
+    /// a signal given before its time.
+    double effort_cost = 0;
 };
 
 /// A goal of standing at a point, or holding on there, or leaving the room.
