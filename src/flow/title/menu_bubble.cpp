@@ -50,14 +50,15 @@ std::optional<Mode> mode_of(std::string_view label) {
 
 std::string world_key(int world) { return "level" + std::to_string(world); }
 
-}  // namespace
-
+/// The key that picks a label, if any does.
 std::optional<Key> key_for(std::string_view label) {
     for (const auto& [bound, key] : bindings) {
         if (bound == label) return key;
     }
     return std::nullopt;
 }
+
+}  // namespace
 
 menu_bubble& make_bubble(const Actor& maker, Point home, std::string_view label, SpriteId picture, double offset,
                          double frame_speed) {

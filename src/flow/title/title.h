@@ -11,7 +11,7 @@ enum class TitleMenu { main, level_select, load_slot, save_slot };
 /// Runs the title room: the logo, the parade, and whichever menu is up.
 class startmenu final : public Actor {
 public:
-    /// Each is built on the next frame, after the bubble that asked for it has burst.
+    /// The four menus are built by their timers, started for the next frame so that the bubble that asked can burst.
     enum Timer : TimerId {
         parade_walks = 0,
         main_menu_due,
@@ -101,9 +101,6 @@ menu_bubble& make_bubble(const Actor& maker, Point home, std::string_view label,
                          double offset = 0, double frame_speed = 0.3);
 /// Sends every bubble off to somewhere on a circle around the middle of the screen, to fly home from there.
 void fly_in_bubbles(const Actor& sender);
-
-/// The key that picks a label, if any does.
-std::optional<Key> key_for(std::string_view label);
 
 /// Opens the pause menu's counterpart on the title screen, or does nothing if the title has no controller.
 void press_title_pause(Game& game);
