@@ -147,6 +147,7 @@ TEST(City, ALostRaceStartsAgainFromTheFirstRoof) {
     EXPECT_EQ(play.hero().y, 576) << "on the first roof, whereever the save was made";
     EXPECT_EQ(play.the<Cassy>().y, 576);
     EXPECT_FALSE(play.game.exists<Diamond>()) << "she still has it";
+    EXPECT_EQ(play.global.musicname, Sound::music_challenge);
     play.run(30);
     EXPECT_GT(play.the<Cassy>().x, 200) << "and off she goes";
 }

@@ -14,6 +14,7 @@ namespace acornaut {
 
 class Diamond;
 class Marketroof;
+class start_music;
 
 namespace {
 
@@ -177,6 +178,7 @@ class cs_level6a final : public Scene<Robbery> {
             if (Object* diamond = first(type_of<Diamond>())) diamond->move_to(perch_diamond);
             enter(over);
         } else if (memory.holds(race_won_save)) {
+            destroy_all<start_music>();  // the race has its own
             clear_street();
             destroy_all<Diamond>();
             restart_race();
