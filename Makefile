@@ -3,6 +3,7 @@
 # make build    only build; TARGET=acornaut-lab builds one program
 # make bench    measure the game against its budgets
 # make soak     play every room with random keys
+# make playthrough  play the story's routes in order, from the title to the ending
 # make format   format the sources
 #
 # JOBS=n limits the processes; PRESET=sanitize or PRESET=touch builds that variant in a folder of its own.
@@ -12,7 +13,7 @@ PRESET ?= release
 BUILD := $(if $(filter release,$(PRESET)),build,build-$(PRESET))
 SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
 
-.PHONY: build run test bench soak format check-format packages clean
+.PHONY: build run test bench soak playthrough format check-format packages clean
 
 build: packages
 	@test -f $(BUILD)/build.ninja || cmake --preset $(PRESET) --log-level=WARNING >/dev/null
@@ -29,6 +30,9 @@ bench: build
 
 soak: build
 	@$(BUILD)/acornaut-lab soak
+
+playthrough: build
+	@tools/playthrough $(BUILD)/acornaut-lab
 
 format: packages
 	@clang-format -i $(SOURCES)

@@ -4,6 +4,7 @@
 namespace acornaut {
 
 class Mushroom;
+class switchblock;
 class fallplatform;
 class moving_platform;
 
@@ -117,6 +118,32 @@ TEST(Hero, AThirdJumpOnAFullMeterBurnsWhatHeTouches) {
     EXPECT_EQ(play.global.health, 60);
 }
 
+TEST(Hero, BurnsOnWhenTakenOverWhileCatchingFire) {
+    for (const Hyper caught_at : {hyper_triggered, hyper_igniting}) {
+        Play play;
+        play.global.hyper = hyper_ready;
+        play.global.score1 = full_meter;
+        for (int jump = 0; jump < 3; ++jump) play.tap(Key::space);
+        ASSERT_TRUE(play.until([&] { return play.global.hyper == caught_at; }, {}, 20));
+        play.hero().take_over();
+        play.run(1);
+        play.hero().give_back();
+        play.run(2);
+        EXPECT_EQ(play.global.hyper, hyper_burning) << caught_at;
+        EXPECT_TRUE(play.until([&] { return play.global.hyper == hyper_filling; }, {}, 700)) << caught_at;
+    }
+}
+
+TEST(Hero, ATakeOverInTheMiddleOfABlinkShowsHim) {
+    Play play;
+    play.hero().hurt();
+    ASSERT_TRUE(play.until([&] { return !play.hero().visible; }, {}, 5));
+    play.hero().take_over();
+    EXPECT_TRUE(play.hero().visible);
+    play.run(40);
+    EXPECT_TRUE(play.hero().visible);
+}
+
 TEST(Hero, WalksAndJumpsByTouch) {
     Play play(TestRoom(), {.touch_screen = true});
     play.input.fingers = {{{.down = true, .at = {200, 600}}, {.down = true, .at = {860, 600}}}};
@@ -136,6 +163,27 @@ TEST(Dialog, HoldsTheHeroThroughItsLinesAndPauses) {
     EXPECT_EQ(box.index, 2);
     play.run(15);
     EXPECT_TRUE(play.hero().in_control());
+}
+
+TEST(Dialog, StandsAtTheTopOfTheViewWhenItsSpeakerHasGone) {
+    Play play(TestRoom().place<Mushroom>({200, floor_y}));
+    Object& speaker = play.the(type_of<Mushroom>());
+    const dialog& box = say(play.hero(), {{.text = "Hello", .speaker = speaker}});
+    play.run(2);
+    EXPECT_LT(box.box_centre().y, speaker.y);
+    speaker.destroy();
+    play.run(2);
+    EXPECT_EQ(box.box_centre(), play.game.view.at(160, 30));
+}
+
+TEST(SpecialBlocks, ASwitchWithNothingToSwitchIsStillUsedUp) {
+    Play play(TestRoom().place<switchblock>({140, floor_y - 16}, {{"item", "Trapdoor"}}));
+    play.run(30, Key::right);
+    EXPECT_FALSE(play.game.exists<switchblock>());
+    play.save();
+    play.die_and_return();
+    play.run(2);
+    EXPECT_FALSE(play.game.exists<switchblock>());
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include "core/level_memory.h"
 #include "core/presentation.h"
+#include "core/speech/dialog.h"
+#include "items/services.h"
 #include "support/play.h"
 #include "world/city/gallery.h"
 #include "world/city/phonebooth.h"
 
 namespace acornaut {
 
+class Eikeltje;
+class Fireball;
 class Salesman;
 class Target;
 class Zeppelin;
@@ -49,6 +53,46 @@ TEST(City, TheGalleryTakesItsFeeCountsHitsAndPays) {
     play.run(1);
     EXPECT_TRUE(play.game.exists<item_bubble>());
     EXPECT_TRUE(play.hero().in_control());
+}
+
+TEST(City, ADeadHeroAtTheGallerysExitIsNotLedOut) {
+    Play play(TestRoom(Room::Level_6sh).hero_at({40, 208}).place<fade_in>({}).place<target_test>({}));
+    play.run(2);
+    play.hero().kill();
+    play.run(2);
+    ASSERT_TRUE(play.hero().dead());
+    play.hero().move_to({8, 208});
+    play.hero().face(-1);
+    play.run(20);
+    EXPECT_EQ(play.the<fade_in>().action, fade_in::Action::lighten);
+    EXPECT_EQ(play.game.room(), Room::Level_6sh);
+}
+
+TEST(City, TheGalleryShootsOnlyAcornsAndHasWordsForAPlayerWhoHitsNothing) {
+    Play play(TestRoom(Room::Level_6sh)
+                  .place<fade_in>({})
+                  .place<target_test>({})
+                  .place<Salesman>({150, 208})
+                  .place<Target>({350, 120}));
+    play.global.money = 25;
+    play.global.items[0] = Kind::fireballs;
+    ASSERT_TRUE(Item_use(play.game, 0));
+    play.run(72, Key::right);
+    play.tap(Key::shift);
+    play.run(4);
+    EXPECT_TRUE(play.game.exists<Eikeltje>());
+    EXPECT_FALSE(play.game.exists<Fireball>());
+
+    const auto& gallery = play.the<target_test>();
+    ASSERT_TRUE(play.until([&] { return play.game.exists<dialog>(); }, {}, 2200));
+    EXPECT_EQ(gallery.var_targets, 30);
+    const dialog& words = play.the<dialog>();
+    ASSERT_EQ(words.lines.size(), 2u);
+    for (const Line& line : words.lines) EXPECT_GT(line.text.size(), 10u) << line.text;
+    play.read_dialog();
+    play.run(2);
+    EXPECT_EQ(gallery.action, target_test::Action::finish);
+    EXPECT_FALSE(play.game.exists<item_bubble>());
 }
 
 /// Walks up to the nearest target and fires: level at the low ones, up at the rest.

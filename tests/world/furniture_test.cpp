@@ -4,6 +4,7 @@
 
 namespace acornaut {
 
+class Checkpoint;
 class Chest;
 class Mushroom;
 class Spring;
@@ -65,6 +66,32 @@ TEST(Switches, ButtonOpensOnlyTheNearestTrapdoorWhichCanBeShutAgain) {
     static_cast<Actor&>(play.the(type_of<Trapdoor>())).active = 0;
     play.run(10);
     EXPECT_TRUE(play.game.at_point<block>({240, 100}));
+}
+
+TEST(LevelMemory, AnOpenedChestAndAPressedButtonStaySoAfterADeath) {
+    Play play(TestRoom()
+                  .place<Chest>({160, floor_y}, {{"coins", "3"}})
+                  .place<Switch>({300, floor_y}, {{"object", "Trapdoor"}, {"xpos", "400"}, {"ypos", "96"}})
+                  .place<Trapdoor>({400, 96})
+                  .place<Checkpoint>({560, floor_y}));
+    play.drop_hero_at({160, 150});
+    play.run(90);
+    const int paid = play.global.money;
+    ASSERT_GT(paid, 0);
+    play.drop_hero_at({300, 170});
+    play.run(40);
+    ASSERT_FALSE(play.game.at_point<block>({416, 100}));
+    play.drop_hero_at({560, 180});
+    play.run(30);
+
+    play.die_and_return();
+    play.run(60);
+    EXPECT_EQ(play.global.money, paid);
+    EXPECT_FALSE(play.game.at_point<block>({416, 100})) << "the button opens its trap door again";
+    EXPECT_EQ(static_cast<Actor&>(play.the(type_of<Switch>())).active, 1);
+    play.drop_hero_at({160, 150});
+    play.run(90);
+    EXPECT_EQ(play.global.money, paid) << "an opened chest pays once";
 }
 
 TEST(Springs, ThrowTheHeroAsHighAsRoomsRelyOn) {

@@ -66,6 +66,26 @@ TEST(Rides, HooksCarryTheHangingHero) {
     EXPECT_NEAR(lift.hero().y, 72, 2);
 }
 
+TEST(Rides, AZipLineComesBackOnceHeIsFarAwayAndRidesTheSameAgain) {
+    Play play(
+        TestRoom(Room::Level_practice, 1280).place<Hook_horiz>({96, 140}, {{"dir", "right"}, {"strength", "0.7"}}));
+    play.run(2);
+    play.run(200, Key::space);
+    const Object& hook = play.the(type_of<Hook_horiz>());
+    const double first_ride = hook.x;
+    ASSERT_GT(first_ride, 380);
+    play.tap(Key::down);
+    play.run(120, Key::right);
+    play.run(1);
+    EXPECT_NEAR(hook.x, 96, 0.01);
+    ASSERT_TRUE(play.until([&] { return play.hero().x < 97; }, Key::left, 400));
+    play.run(1);
+    play.run(200, Key::space);
+    EXPECT_NEAR(hook.x, first_ride, 0.01) << "with the same strength and way";
+    EXPECT_EQ(play.game.count<hangblock>(), 1);
+    EXPECT_EQ(play.hero().attack, attack_hang);
+}
+
 TEST(Rides, WaterfallSweepsHimOverItsEdgeAndLetsGo) {
     Play play(TestRoom().place<Waterfall>({160, 60}));
     play.drop_hero_at({170, 55});

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "bosses/boss.h"
 #include "core/hero/hero.h"
 #include "lab/commands.h"
 #include "lab/key_script.h"
@@ -15,71 +16,261 @@ namespace acornaut::lab {
 namespace {
 
 constexpr int patience = 3000;
+/// A fight that has not been won in so many frames is lost.
+constexpr int longest_fight = 9000;
+constexpr double height_weight = 0.3;
+
+/// What one stay in a room took.
+struct Stay {
+    Room room;
+    long entered = 0;
+    long frames = 0;
+    int deaths = 0;
+    int health = 0;  ///< As he left.
+};
+
+const boss* boss_of(const Game& game) { return game.first<boss>(); }
+
+TypeId known_type(const std::string& name) {
+    const TypeId type = type_named(name);
+    if (!type) throw std::runtime_error("there is no object type " + name);
+    return type;
+}
 
 class Pilot {
 public:
-    Pilot(const RoomSource& rooms, Room room, int seed) : game({&rooms}, seed) { game.begin(room); }
+    Pilot(const LabRooms& rooms, int seed) : rooms(rooms), game({&rooms}, seed) {}
 
+    const LabRooms& rooms;
     Game game;
     KeyFrames pressed;
+    /// The route led to a room that is not built yet, and can go no further.
+    bool at_unbuilt_room = false;
+
+    void begin(Room room) {
+        at_unbuilt_room = false;
+        game.begin(room);
+        stay = {.room = room, .entered = game.rooms_entered()};
+    }
 
     /// False if it could not be done.
     bool obey(const std::string& line) {
         std::istringstream words(line);
-        std::string verb, rest;
+        std::string verb;
         words >> verb >> std::ws;
+        std::string rest(std::istreambuf_iterator<char>(words), {});
+        while (!rest.empty() && rest.back() == ' ') rest.pop_back();
+        std::istringstream numbers(rest);
         if (verb.empty()) return true;
-        if (Point goal; verb == "go" && words >> goal.x >> goal.y) return go(goal);
-        std::getline(words, rest);
+        if (Point goal; verb == "go" && numbers >> goal.x >> goal.y) return go(goal);
         if (verb == "press") return press(parse_keys(rest, "route"));
+        if (int times; verb == "repeat" && numbers >> times >> std::ws) {
+            const std::string step(std::istreambuf_iterator<char>(numbers), {});
+            for (int time = 0; time < times; ++time) {
+                if (!obey(step)) return false;
+            }
+            return true;
+        }
+        if (long frames; verb == "watch" && numbers >> frames) {
+            const long until = game.frame() + frames;
+            return watch([&] { return game.frame() >= until; });
+        }
         if (verb == "watch") return watch([this] { return game.hero().in_control(); });
-        if (verb == "expect") return watch([&] { return name_of(game.room()) == rest; });
-        return false;
+        if (verb == "expect") return expect(rest);
+        if (Point spot; verb == "fight" && numbers >> spot.x >> spot.y) return fight(spot);
+        if (verb == "fight") return rest.empty() ? fight() : fight(known_type(rest));
+        if (long frames; verb == "dodge" && numbers >> frames) return dodge(frames);
+        if (verb == "wound") return wound(rest == "holding");
+        throw std::runtime_error("unknown step " + verb);
+    }
+
+    /// Says how the stay in the room went, once it is over or the run ends.
+    void report_stay() const {
+        std::cout << name_of(stay.room) << ": " << stay.frames << " frames, " << stay.deaths
+                  << (stay.deaths == 1 ? " death" : " deaths") << ", health " << stay.health << '\n'
+                  << std::flush;
     }
 
 private:
+    Stay stay;
+
+    void advance(KeySet keys) {
+        const bool was_dead = game.hero().dead();
+        game.advance({.down = keys});
+        pressed.push_back(keys);
+        if (game.rooms_entered() != stay.entered) {
+            report_stay();
+            stay = {.room = game.room(), .entered = game.rooms_entered()};
+        }
+        ++stay.frames;
+        if (!game.change_pending()) stay.health = game.global.health;
+        if (!was_dead && game.hero().dead()) ++stay.deaths;
+    }
+
     bool press(const KeyFrames& frames) {
-        for (const KeySet keys : frames) game.advance({.down = keys});
-        pressed.insert(pressed.end(), frames.begin(), frames.end());
+        for (const KeySet keys : frames) advance(keys);
         return !game.hero().dead();
     }
 
     bool go(Point goal) {
         const auto way = find_way(game, goal);
-        return way && press(*way);
+        if (!way) return false;
+        // The search stops looking once the game asks for another room; so do its keys.
+        for (const KeySet keys : *way) {
+            if (game.change_pending()) break;
+            advance(keys);
+        }
+        return !game.hero().dead();
+    }
+
+    /// Wears the boss down, one wound at a time, by looking ahead for the stomps and shots that hurt it.
+    bool fight() {
+        return struggle([](const Game& copy) { return boss_of(copy); },
+                        [](const Game& copy) {
+                            const boss* foe = boss_of(copy);
+                            return foe && foe->life > 0 ? foe->life : 0;
+                        },
+                        [this] { return !boss_of(game) && game.hero().in_control(); });
+    }
+
+    /// The same, waiting near a spot rather than going after the boss, for a boss that is fought from afar.
+    bool fight(Point spot) {
+        return struggle([](const Game& copy) { return boss_of(copy); },
+                        [](const Game& copy) {
+                            const boss* foe = boss_of(copy);
+                            return foe && foe->life > 0 ? foe->life : 0;
+                        },
+                        [this] { return !boss_of(game) && game.hero().in_control(); }, spot);
+    }
+
+    /// One wound of the boss, for a boss that takes its wounds from what is brought to the hero.
+    bool wound(bool holding) {
+        const boss* foe = boss_of(game);
+        if (!foe) return false;
+        const int before = foe->life;
+        return struggle([](const Game& copy) { return boss_of(copy); },
+                        [before](const Game& copy) {
+                            const boss* now = boss_of(copy);
+                            return now && now->life >= before ? 1 : 0;
+                        },
+                        [] { return true; }, {}, holding);
+    }
+
+    /// The same against every one of a kind of enemy in the room.
+    bool fight(TypeId kind) {
+        return struggle([kind](const Game& copy) { return copy.nearest(kind, copy.hero().position()); },
+                        [kind](const Game& copy) {
+                            int count = 0;
+                            for ([[maybe_unused]] const Object& one : copy.each(kind)) ++count;
+                            return count;
+                        },
+                        [this] { return game.hero().in_control(); });
+    }
+
+    /// Looks a little ahead, again and again, for what lowers `left`, making for `foe`; then waits for `over`.
+    bool struggle(const std::function<const Object*(const Game&)>& foe, const std::function<int(const Game&)>& left,
+                  const std::function<bool()>& over, std::optional<Point> spot = {}, bool holding = false) {
+        for (long began = game.frame(); game.frame() - began < longest_fight;) {
+            const int now = left(game);
+            if (now == 0) return watch(over);
+            const Goal wound{.distance =
+                                 [&](const Game& copy) {
+                                     if (spot) return distance_between(copy.hero().position(), *spot);
+                                     const Object* target = foe(copy);
+                                     if (!target) return 0.;
+                                     // Getting under or over it matters more than getting up to it.
+                                     const Point hero = copy.hero().position();
+                                     return std::abs(target->x - hero.x) +
+                                            height_weight * std::abs(target->box().top - hero.y);
+                                 },
+                             .arrived = [&](const Game& copy) { return left(copy) < now; },
+                             .armed = true,
+                             .hands_still = holding,
+                             .patience = 800,
+                             .horizon = 48,
+                             .heart_cost = 600,
+                             .effort_cost = 30};
+            // Only the first steps are taken before looking again, so that what comes after them has been seen.
+            const auto way = find_way(game, wound);
+            if (!way || !press({way->begin(), way->begin() + std::min<std::ptrdiff_t>(std::ssize(*way), 24)}))
+                return false;
+        }
+        return false;
+    }
+
+    /// Keeps out of harm's way for so many frames, looking a little ahead again and again, as while a boss is
+    /// beyond his reach until someone brings him the means.
+    bool dodge(long frames) {
+        for (long left = frames; left > 0;) {
+            const Goal unharmed{.distance = [](const Game&) { return 0.; },
+                                .arrived = [](const Game&) { return false; },
+                                .hands_still = true,
+                                .patience = 800,
+                                .horizon = 48,
+                                .heart_cost = 600};
+            const auto way = find_way(game, unharmed);
+            if (!way || way->empty()) return false;
+            const std::ptrdiff_t steps = std::min<std::ptrdiff_t>({std::ssize(*way), 24, left});
+            if (!press({way->begin(), way->begin() + steps})) return false;
+            left -= steps;
+        }
+        return true;
     }
 
     /// Reads on through whatever is said.
     bool watch(const std::function<bool()>& over) {
-        for (int waited = 0; waited < patience; waited += 6) {
-            if (!press({{}, {}, {}})) return false;
+        for (int waited = 0; waited < patience; ++waited) {
+            advance(waited % 6 < 3 ? KeySet() : KeySet(Key::enter));
+            if (game.hero().dead()) return false;
             if (over()) return true;
-            press({Key::enter, Key::enter, Key::enter});
         }
         return false;
     }
+
+    /// A room that has no file yet ends the route as soon as the game asks for it, so that routes can be written
+    /// before the rooms they lead to.
+    bool expect(const std::string& name) {
+        if (name.empty()) {
+            const long entered = game.rooms_entered();
+            return watch([&] { return game.rooms_entered() != entered; });
+        }
+        const auto room = room_named(name);
+        if (!room) throw std::runtime_error("there is no room " + name);
+        if (std::filesystem::exists(rooms.file_of(*room))) {
+            return watch([&] { return game.room() == *room; });
+        }
+        // A way out found by `go` may already have asked for the room.
+        if (!game.change_pending() && !watch([&] { return game.change_pending(); })) return false;
+        std::cout << name_of(game.room()) << " leads to " << name << ", which is not built yet\n";
+        at_unbuilt_room = true;
+        return true;
+    }
 };
 
-KeyFrames fly(const std::filesystem::path& route, int seed) {
+/// Plays one route on from where the game stands. Throws where it sticks.
+void fly(Pilot& pilot, const std::filesystem::path& route) {
     std::ifstream lines(route);
     if (!lines) throw ContentError(route, "cannot be read");
-    LabRooms rooms;
     const std::string name = route.stem();
-    Pilot pilot(rooms, rooms.open(name), seed);
-
     int number = 1;
     for (std::string line; std::getline(lines, line); ++number) {
-        if (pilot.obey(line.substr(0, line.find('#')))) continue;
+        bool done = false;
+        try {
+            done = pilot.obey(line.substr(0, line.find('#')));
+        } catch (const std::runtime_error& error) {
+            throw ContentError(route, number, error.what());
+        }
+        if (done && pilot.at_unbuilt_room) return;
+        if (done) continue;
         const auto picture = std::filesystem::temp_directory_path() / (name + "-stuck.png");
         Camera().save_shot(pilot.game, picture);
         const Hero& hero = pilot.game.hero();
+        pilot.report_stay();
         throw ContentError(route, number,
-                           "stuck at " + std::to_string(whole(hero.x)) + "," + std::to_string(whole(hero.y)) +
-                               "; see " + picture.string());
+                           "stuck in " + std::string(name_of(pilot.game.room())) + " at " +
+                               std::to_string(whole(hero.x)) + "," + std::to_string(whole(hero.y)) + "; see " +
+                               picture.string());
     }
-    std::cout << name << ": " << pilot.pressed.size() << " frames, no deaths, health " << pilot.game.global.health
-              << '\n';
-    return pilot.pressed;
 }
 
 }  // namespace
@@ -87,11 +278,34 @@ KeyFrames fly(const std::filesystem::path& route, int seed) {
 int pilot_command(Arguments& arguments) {
     const int seed = arguments.number("--seed", 1);
     const auto record = arguments.option("--record");
-    for (const auto& route : arguments.operands(1, record ? 1 : SIZE_MAX)) {
-        const KeyFrames keys = fly(route, seed);
-        if (record && !(std::ofstream(*record) << format_keys(keys) << std::flush))
+    LabRooms rooms;
+    Pilot pilot(rooms, seed);
+    bool first = true;
+    std::string last_room;
+    // Each route plays on from where the one before it left the game; a route for another room starts it afresh.
+    // The keys are kept also when a route sticks, to see where it went.
+    const auto keep_keys = [&] {
+        if (record && !(std::ofstream(*record) << format_keys(pilot.pressed) << std::flush))
             throw ContentError(*record, "cannot be written");
+    };
+    for (const auto& route : arguments.operands(1, record ? 1 : SIZE_MAX)) {
+        const std::string name = std::filesystem::path(route).stem();
+        const Room room = rooms.open(name);
+        if (first || pilot.at_unbuilt_room || pilot.game.room() != room) {
+            if (!first) std::cout << name << ": begun afresh, since the route before ends in " << last_room << '\n';
+            pilot.begin(room);
+        }
+        first = false;
+        try {
+            fly(pilot, route);
+        } catch (const ContentError&) {
+            keep_keys();
+            throw;
+        }
+        last_room = name_of(pilot.game.room());
+        if (last_room == name) pilot.report_stay();
     }
+    keep_keys();
     return 0;
 }
 
