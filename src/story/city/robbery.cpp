@@ -76,7 +76,7 @@ enum class Robbery {
 };
 using enum Robbery;
 
-constexpr int race_won_save = 42;  // the first of the scene's keys, and the only number
+constexpr int race_begun = 42;  // a number, unlike the other two keys
 constexpr std::string_view race_won = "level6csave", robbery_seen = "level6csave3";
 constexpr Point keeper_stall{248, 848}, awning_near{249, 807}, cassy_start{144, 576}, hero_on_first_roof{112, 576};
 constexpr Point perch_diamond{2276, 313};
@@ -177,7 +177,7 @@ class cs_level6a final : public Scene<Robbery> {
             clear_street();
             if (Object* diamond = first(type_of<Diamond>())) diamond->move_to(perch_diamond);
             enter(over);
-        } else if (memory.holds(race_won_save)) {
+        } else if (memory.holds(race_begun)) {
             destroy_all<start_music>();  // the race has its own
             clear_street();
             destroy_all<Diamond>();
@@ -211,7 +211,7 @@ class cs_level6a final : public Scene<Robbery> {
                 return;
             case boss_boards: return board();
             case waiting_for_climb:
-                if (hero().x > 560 && hero().y < 768) cassy_runs_in_();
+                if (hero().x > 560 && hero().y < 768) send_cassy_in();
                 return;
             case cassy_runs_in:
                 if (cassy().x < 584) snatch_diamond();
@@ -433,7 +433,7 @@ class cs_level6a final : public Scene<Robbery> {
 
     // The theft
 
-    void cassy_runs_in_() {
+    void send_cassy_in() {
         create<Cassy>({688, 640}).velocity.set_x(-run_speed);
         enter(cassy_runs_in);
     }
@@ -458,7 +458,7 @@ class cs_level6a final : public Scene<Robbery> {
     void on_camera_risen() {
         if (view_pan* pan = first<view_pan>()) pan->velocity.stop();
         say(*this, dare());
-        global().save.add(race_won_save);
+        global().save.add(race_begun);
         enter(challenge);
     }
 
