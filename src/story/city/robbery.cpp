@@ -189,6 +189,7 @@ class cs_level6a final : public Scene<Robbery> {
     }
 
     void direct() override {
+        if (cassy_missing() || villains_missing()) return;
         if (index >= to_second_roof && index < thanked && !stop) watch_for_loss();
         if (index >= to_second_roof && index <= onto_perch) return follow_course();
         switch (index) {
@@ -252,6 +253,7 @@ class cs_level6a final : public Scene<Robbery> {
     }
 
     void on_beat() override {
+        if (cassy_missing() || villains_missing()) return;
         switch (index) {
             case startled: return tumble_in();
             case boss_fires_at_stall: return blast_stall();
@@ -346,7 +348,9 @@ class cs_level6a final : public Scene<Robbery> {
     void blast_stall() {
         boss().hold_last_frame();
         clear_stall();
-        npc& keeper = *find(keeper_);
+        npc* stall_keeper = find(keeper_);
+        if (!stall_keeper) return enter(stall_burning, 80);
+        npc& keeper = *stall_keeper;
         keeper.sprite = Sprite::s_salesman_nude;
         Explode(game(), keeper.position());
         const Point at = keeper.position();
@@ -365,7 +369,9 @@ class cs_level6a final : public Scene<Robbery> {
 
     void blast_keeper() {
         boss().hold_last_frame();
-        npc& keeper = *find(keeper_);
+        npc* flying_keeper = find(keeper_);
+        if (!flying_keeper) return enter(keeper_flies, 60);
+        npc& keeper = *flying_keeper;
         keeper.gravity = 0.5;
         keeper.velocity.set(5, -12);
         Firework(game(), keeper.position(), colour::lime, colour::green);
@@ -572,6 +578,11 @@ class cs_level6a final : public Scene<Robbery> {
     }
 
     Cassy& cassy() const { return *first<Cassy>(); }
+    /// From the theft to the diamond's return she is always about; this only guards against a broken room.
+    bool cassy_missing() const { return index > waiting_for_climb && index < thanked && !exists<Cassy>(); }
+    bool villains_missing() const {
+        return index > startled && index < hero_hops && (!exists<TheBoss>() || !exists<Boltonhead>());
+    }
     TheBoss& boss() const { return *first<TheBoss>(); }
     Boltonhead& bolton() const { return *first<Boltonhead>(); }
 
