@@ -563,7 +563,7 @@ class cs_level6a final : public Scene<Robbery> {
         enter(over);
     }
 
-    // Helpers
+    // The cast and the stall
 
     void clear_street() {
         destroy_all<TheBoss>();
