@@ -1,8 +1,10 @@
 #include "core/level_memory.h"
 #include "core/speech/dialog.h"
+#include "sprites/enemies/city/drillman.h"
 #include "sprites/story/city/cassy.h"
 #include "story/city/cassy.h"
 #include "story/city/van.h"
+#include "story/kit/scene.h"
 #include "support/play.h"
 
 namespace acornaut {
@@ -10,7 +12,6 @@ namespace acornaut {
 class Greatfairy;
 class Diamond;
 class TheBoss;
-class npc;
 
 namespace {
 
@@ -33,6 +34,18 @@ TEST(City, CassyHopsOffARoofAndLandsOnTheLedgeBelow) {
     play.run(2);
     EXPECT_EQ(cassy.sprite, Sprite::s_cassy);
     EXPECT_EQ(cassy.y, 176);
+}
+
+TEST(City, CassyKnocksOutTheWarehouseGuardOnly) {
+    for (const auto& [room, falls] : {std::pair{Room::Level_6e, true}, {Room::Level_6c, false}}) {
+        Play play(TestRoom(room).place<Cassy>({100, 208}).hero_at({500, 208}));
+        auto& guard = play.game.create<npc>({200, 208});
+        guard.sprite = Sprite::s_drillman;
+        guard.hold_frame(1);
+        play.the<Cassy>().velocity.set_x(3);
+        play.run(40);
+        EXPECT_EQ(guard.sprite == Sprite::s_drillman_die, falls);
+    }
 }
 
 TEST(City, TheVanHonksRacesPastAndFreesTheFairy) {
@@ -134,6 +147,7 @@ TEST(City, ALostRaceStartsAgainFromTheFirstRoof) {
     EXPECT_EQ(play.hero().y, 576) << "on the first roof, whereever the save was made";
     EXPECT_EQ(play.the<Cassy>().y, 576);
     EXPECT_FALSE(play.game.exists<Diamond>()) << "she still has it";
+    EXPECT_EQ(play.global.musicname, Sound::music_challenge);
     play.run(30);
     EXPECT_GT(play.the<Cassy>().x, 200) << "and off she goes";
 }

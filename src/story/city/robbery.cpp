@@ -14,6 +14,7 @@ namespace acornaut {
 
 class Diamond;
 class Marketroof;
+class start_music;
 
 namespace {
 
@@ -75,7 +76,7 @@ enum class Robbery {
 };
 using enum Robbery;
 
-constexpr int race_won_save = 42;  // the first of the scene's keys, and the only number
+constexpr int race_begun = 42;  // a number, unlike the other two keys
 constexpr std::string_view race_won = "level6csave", robbery_seen = "level6csave3";
 constexpr Point keeper_stall{248, 848}, awning_near{249, 807}, cassy_start{144, 576}, hero_on_first_roof{112, 576};
 constexpr Point perch_diamond{2276, 313};
@@ -176,7 +177,8 @@ class cs_level6a final : public Scene<Robbery> {
             clear_street();
             if (Object* diamond = first(type_of<Diamond>())) diamond->move_to(perch_diamond);
             enter(over);
-        } else if (memory.holds(race_won_save)) {
+        } else if (memory.holds(race_begun)) {
+            destroy_all<start_music>();  // the race has its own
             clear_street();
             destroy_all<Diamond>();
             restart_race();
@@ -187,6 +189,7 @@ class cs_level6a final : public Scene<Robbery> {
     }
 
     void direct() override {
+        if (cassy_missing() || villains_missing()) return;
         if (index >= to_second_roof && index < thanked && !stop) watch_for_loss();
         if (index >= to_second_roof && index <= onto_perch) return follow_course();
         switch (index) {
@@ -209,7 +212,7 @@ class cs_level6a final : public Scene<Robbery> {
                 return;
             case boss_boards: return board();
             case waiting_for_climb:
-                if (hero().x > 560 && hero().y < 768) cassy_runs_in_();
+                if (hero().x > 560 && hero().y < 768) send_cassy_in();
                 return;
             case cassy_runs_in:
                 if (cassy().x < 584) snatch_diamond();
@@ -250,6 +253,7 @@ class cs_level6a final : public Scene<Robbery> {
     }
 
     void on_beat() override {
+        if (cassy_missing() || villains_missing()) return;
         switch (index) {
             case startled: return tumble_in();
             case boss_fires_at_stall: return blast_stall();
@@ -344,7 +348,9 @@ class cs_level6a final : public Scene<Robbery> {
     void blast_stall() {
         boss().hold_last_frame();
         clear_stall();
-        npc& keeper = *find(keeper_);
+        npc* stall_keeper = find(keeper_);
+        if (!stall_keeper) return enter(stall_burning, 80);
+        npc& keeper = *stall_keeper;
         keeper.sprite = Sprite::s_salesman_nude;
         Explode(game(), keeper.position());
         const Point at = keeper.position();
@@ -363,7 +369,9 @@ class cs_level6a final : public Scene<Robbery> {
 
     void blast_keeper() {
         boss().hold_last_frame();
-        npc& keeper = *find(keeper_);
+        npc* flying_keeper = find(keeper_);
+        if (!flying_keeper) return enter(keeper_flies, 60);
+        npc& keeper = *flying_keeper;
         keeper.gravity = 0.5;
         keeper.velocity.set(5, -12);
         Firework(game(), keeper.position(), colour::lime, colour::green);
@@ -431,7 +439,7 @@ class cs_level6a final : public Scene<Robbery> {
 
     // The theft
 
-    void cassy_runs_in_() {
+    void send_cassy_in() {
         create<Cassy>({688, 640}).velocity.set_x(-run_speed);
         enter(cassy_runs_in);
     }
@@ -456,7 +464,7 @@ class cs_level6a final : public Scene<Robbery> {
     void on_camera_risen() {
         if (view_pan* pan = first<view_pan>()) pan->velocity.stop();
         say(*this, dare());
-        global().save.add(race_won_save);
+        global().save.add(race_begun);
         enter(challenge);
     }
 
@@ -555,7 +563,7 @@ class cs_level6a final : public Scene<Robbery> {
         enter(over);
     }
 
-    // Helpers
+    // The cast and the stall
 
     void clear_street() {
         destroy_all<TheBoss>();
@@ -570,6 +578,11 @@ class cs_level6a final : public Scene<Robbery> {
     }
 
     Cassy& cassy() const { return *first<Cassy>(); }
+    /// From the theft to the diamond's return she is always about; this only guards against a broken room.
+    bool cassy_missing() const { return index > waiting_for_climb && index < thanked && !exists<Cassy>(); }
+    bool villains_missing() const {
+        return index > startled && index < hero_hops && (!exists<TheBoss>() || !exists<Boltonhead>());
+    }
     TheBoss& boss() const { return *first<TheBoss>(); }
     Boltonhead& bolton() const { return *first<Boltonhead>(); }
 

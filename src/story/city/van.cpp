@@ -44,7 +44,7 @@ void Van::on_step() {
     puff();
     switch (index) {
         case Index::waiting:
-            if (above(hero().x, horn_line)) sound_horn();
+            if (above(hero().x, horn_line)) honk();
             break;
         case Index::driving:
             if (above(hero().x, fairy_line)) let_fairy_speak();
@@ -59,7 +59,7 @@ void Van::puff() const {
     if (count > 0) emit(Layer::front, exhaust, beside(45 * facing(), -10), count);
 }
 
-void Van::sound_horn() {
+void Van::honk() {
     stop_music(game());
     play(Sound::sound_horn);
     start(drives_off, 20);

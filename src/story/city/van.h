@@ -26,7 +26,7 @@ private:
 
     bool on_the_road() const { return room() == Room::Level_6a; }
     void puff() const;
-    void sound_horn();
+    void honk();
     void drive_off();
     void let_fairy_speak();
     void see_fairy_off();
