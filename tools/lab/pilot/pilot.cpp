@@ -93,6 +93,18 @@ public:
         throw std::runtime_error("unknown step " + verb);
     }
 
+    /// After a death, waits for the last save to come back. True if it put the hero in that room again, in control.
+    bool come_back_to(Room room) {
+        if (!game.hero().dead()) return false;
+        const long entered = game.rooms_entered();
+        for (int waited = 0; waited < patience && (game.rooms_entered() == entered || game.change_pending());
+             ++waited) {
+            advance({});
+        }
+        if (game.room() != room || game.hero().dead()) return false;
+        return watch([this] { return game.hero().in_control(); });
+    }
+
     /// Says how the stay in the room went, once it is over or the run ends.
     void report_stay() const {
         std::cout << name_of(stay.room) << ": " << stay.frames << " frames, " << stay.deaths
@@ -292,26 +304,60 @@ private:
     }
 };
 
-/// Plays one route on from where the game stands. Throws where it sticks.
-void fly(Pilot& pilot, const std::filesystem::path& route) {
+/// The route's lines, without their remarks.
+std::vector<std::string> steps_of(const std::filesystem::path& route) {
     std::ifstream lines(route);
     if (!lines) throw ContentError(route, "cannot be read");
+    std::vector<std::string> steps;
+    for (std::string line; std::getline(lines, line);) steps.push_back(line.substr(0, line.find('#')));
+    return steps;
+}
+
+/// The step to go on from after a death: the `go` whose point lies nearest the place where the hero came back.
+std::size_t resumption(const std::vector<std::string>& steps, Point back_at) {
+    std::size_t best = 0;
+    double nearest = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        std::istringstream words(steps[i]);
+        std::string verb;
+        Point point;
+        if (!(words >> verb >> point.x >> point.y) || verb != "go") continue;
+        if (const double distance = distance_between(point, back_at); distance < nearest) {
+            nearest = distance;
+            best = i;
+        }
+    }
+    return best;
+}
+
+/// Plays one route on from where the game stands. Throws where it sticks. A player who dies comes back at the last
+/// save, and so does the pilot: if that is in the route's own room, it goes on from the step nearest that place.
+void fly(Pilot& pilot, const std::filesystem::path& route) {
+    constexpr int most_returns = 2;
     const std::string name = route.stem();
-    int number = 1;
-    for (std::string line; std::getline(lines, line); ++number) {
+    const Room room = pilot.game.room();
+    const auto steps = steps_of(route);
+    std::size_t step = 0;
+    for (int returns = 0; step < steps.size(); ++step) {
         bool done = false;
         try {
-            done = pilot.obey(line.substr(0, line.find('#')));
+            done = pilot.obey(steps[step]);
         } catch (const std::runtime_error& error) {
-            throw ContentError(route, number, error.what());
+            throw ContentError(route, int(step) + 1, error.what());
         }
         if (done && pilot.at_unbuilt_room) return;
         if (done) continue;
+        if (returns < most_returns && pilot.come_back_to(room)) {
+            ++returns;
+            step = resumption(steps, pilot.game.hero().position()) - 1;
+            std::cout << name << ": back at the last save after a death, going on from line " << step + 2 << '\n';
+            continue;
+        }
         const auto picture = std::filesystem::temp_directory_path() / (name + "-stuck.png");
         Camera().save_shot(pilot.game, picture);
         const Hero& hero = pilot.game.hero();
         pilot.report_stay();
-        throw ContentError(route, number,
+        throw ContentError(route, int(step) + 1,
                            "stuck in " + std::string(name_of(pilot.game.room())) + " at " +
                                std::to_string(whole(hero.x)) + "," + std::to_string(whole(hero.y)) + "; see " +
                                picture.string());
