@@ -51,6 +51,65 @@ sleep 0.5
 xdotool key End
 eventually test -s "$save" || fail "the game did not hear the key"
 
-kill "$pid"
+# From here on the window is as large as the picture, so that a point of the view is three pixels of the window.
+xdotool windowsize --sync "$window" 960 720 windowfocus --sync "$window"
+sleep 1.5
+
+# SECTION KEY VALUE: the save file holds that.
+slot_says() {
+    awk -v section="[$1]" -v key="$2" -v value="\"$3\"" '
+        /^\[/ { inside = $0 == section }
+        inside && index($0, key "=") == 1 && substr($0, length(key) + 2) == value { found = 1 }
+        END { exit !found }' "$save"
+}
+press() {
+    xdotool key --window "$window" "$1"
+    sleep "${2:-2}"
+}
+# X Y in the view.
+click() {
+    xdotool mousemove --window "$window" $(($1 * 3)) $(($2 * 3)) click 1
+    sleep "${3:-2}"
+}
+swipe_left() {
+    xdotool mousemove --window "$window" 600 200 mousedown 1 sleep 0.1 mousemove --window "$window" 560 200 sleep 0.1 \
+        mousemove --window "$window" 480 200 sleep 0.1 mouseup 1
+    sleep 1.2
+}
+
+# By keys: world 3 in the Time Trial, in the third slot. Its banner saves the game.
+press 3
+press Right 1.2
+press Right
+press 1
+press 3
+eventually slot_says Data2 mode time || fail "no Time Trial began in the third slot"
+slot_says Data2 level Level_3a || fail "the Time Trial began somewhere else"
+
+# The pause menu takes the game back to the title, where the mouse starts YOLO in the first slot.
+press Escape
+press 2 3.5
+click 196 128
+swipe_left
+swipe_left
+click 240 175
+click 40 128
+eventually slot_says Data mode yolo || fail "no YOLO run began in the first slot"
+slot_says Data level Level_3a || fail "the swipes did not turn to the third world"
+slot_says Data lives 0 || fail "a YOLO run has more than one life"
+
+# The mouse takes YOLO back to the title. Keys load the Time Trial and quit from its pause menu: had anything before
+# failed, they would be picking bubbles on the title screen instead.
+press Escape
+click 160 120 3.5
+press 2
+press 3 3.5
+press Escape
+press 3 0
+for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the game did not quit from the pause menu"
 wait "$pid" || fail "the game did not end cleanly"
 pid=

@@ -1,13 +1,16 @@
 #include "core/panel.h"
 
 #include "core/console/console.h"
-#include "core/hero/hero.h"
+#include "core/hero/scripts.h"
 
 namespace acornaut {
 
 void Panel::freeze_world() {
     picture_ = world().snapshot(*this);
     const Point place = hero().position();
+    const Keyboard& keys = world().keys;
+    walking_ = keys.held({Key::left, Key::right}) || keys.released({Key::left, Key::right});
+    climbing_ = keys.held({Key::up, Key::down}) || keys.released({Key::up, Key::down});
     world().sleep_all_but(*this);
     wake_all<console>();
     controller().pause = true;
@@ -27,6 +30,12 @@ void Panel::thaw_world() {
     destroy(std::exchange(dummy_, {}));
     for (ParticleLayer& layer : world().particle_layers) layer.visible = true;
     picture_ = {};
+
+    // He slept through whatever keys were let go meanwhile.
+    Hero& player = hero();
+    if (!player.in_control()) return;
+    if (walking_ && !world().keys.held({Key::left, Key::right})) Hero_walkrelease(player);
+    if (climbing_ && !world().keys.held({Key::up, Key::down})) stop_climbing(player);
 }
 
 namespace {

@@ -21,6 +21,7 @@ protected:
 private:
     Ref<Hero> dummy_;
     Snapshot picture_;
+    bool walking_ = false, climbing_ = false;  ///< The keys held as the world froze.
 };
 
 }  // namespace acornaut

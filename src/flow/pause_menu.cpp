@@ -1,6 +1,7 @@
 // The pause menu: three discs slide in over the frozen game, to go back to it, to the title screen, or out.
 #include "core/panel.h"
 #include "flow/services.h"
+#include "flow/title/title.h"
 
 namespace acornaut {
 
@@ -89,7 +90,8 @@ class pausemenu final : public Panel {
 };
 
 void press_pause(Game& game) {
-    if (game.room() != Room::Menu && !game.exists<Panel>()) game.create<pausemenu>(game.view.corner());
+    if (game.room() == Room::Menu) return press_title_pause(game);
+    if (!game.exists<Panel>()) game.create<pausemenu>(game.view.corner());
 }
 
 namespace {

@@ -38,14 +38,31 @@ void Object::wear(TypeId type) {
     visible = type->traits->visible.value_or(true);
 }
 
-Shape Object::shape(double dx, double dy) const {
+const MaskShape* Object::worn_mask() const {
     const SpriteId source = mask ? mask : sprite;
-    if (!source || source->masks.empty()) return {MaskShape{}, beside(dx, dy), {}, 0};
+    if (!source || source->masks.empty()) return nullptr;
     const auto masks = source->masks;
-    return {masks[masks.size() == 1 ? 0 : shown_frame(source, frame)], beside(dx, dy), {scale_x, scale_y}, rotation};
+    return &masks[masks.size() == 1 ? 0 : shown_frame(source, frame)];
 }
 
-bool Object::overlaps(const Shape& other) const { return shape().overlaps(other); }
+const Shape& Object::worn_shape() const {
+    const MaskShape* worn = worn_mask();
+    const bool unchanged = worn_.mask == worn && worn_.x == x && worn_.y == y && worn_.scale_x == scale_x &&
+                           worn_.scale_y == scale_y && worn_.rotation == rotation;
+    if (unchanged) return worn_.shape;
+    const Shape shape = worn ? Shape(*worn, position(), {scale_x, scale_y}, rotation) : Shape({}, position(), {}, 0);
+    worn_ = {worn, x, y, scale_x, scale_y, rotation, shape};
+    return worn_.shape;
+}
+
+Shape Object::shape(double dx, double dy) const {
+    if (dx == 0 && dy == 0) return worn_shape();
+    const MaskShape* worn = worn_mask();
+    if (!worn) return {MaskShape{}, beside(dx, dy), {}, 0};
+    return {*worn, beside(dx, dy), {scale_x, scale_y}, rotation};
+}
+
+bool Object::overlaps(const Shape& other) const { return worn_shape().overlaps(other); }
 
 void Object::animate(SpriteId picture, double speed) {
     sprite = picture;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 
 #include "platform/colour.h"
 #include "platform/lookup.h"
@@ -99,7 +100,7 @@ public:
 
     /// As it would be, moved by (dx, dy).
     Shape shape(double dx = 0, double dy = 0) const;
-    Box box() const { return shape().box(); }
+    Box box() const { return worn_shape().box(); }
     bool overlaps(const Shape& other) const;
     /// Whether it would touch that object, moved by (dx, dy).
     bool meets(const Object& other, double dx = 0, double dy = 0) const { return other.overlaps(shape(dx, dy)); }
@@ -201,8 +202,20 @@ private:
     void bounce_off(TypeId type);
     bool step_around(TypeId type, Point goal, double length);
 
+    const MaskShape* worn_mask() const;
+    /// Its shape where it stands, remembered until it moves or changes its looks: most objects keep still between the
+    /// many tests of a frame.
+    const Shape& worn_shape() const;
+    struct WornShape {
+        static constexpr double never = std::numeric_limits<double>::quiet_NaN();  // Equal to nothing.
+        const MaskShape* mask = nullptr;
+        double x = never, y = never, scale_x = never, scale_y = never, rotation = never;
+        Shape shape{Box{}};
+    };
+
     TypeId type_ = nullptr;
     State state_ = State::awake;
+    mutable WornShape worn_;
     std::array<int, 11> timers_{idle, idle, idle, idle, idle, idle, idle, idle, idle, idle, idle};
 };
 

@@ -103,6 +103,8 @@ public:
     void restart() { request(Change::restart, Room{}); }
     void quit() { request(Change::quit, room_); }
     bool change_pending() const { return pending_ != Change::none; }
+    /// The room that a pending change leads to.
+    Room heading_for() const { return next_room_; }
     bool has_quit() const { return pending_ == Change::quit; }
 
     void wake_within(const Box& region) { population_.wake(region); }

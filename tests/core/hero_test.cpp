@@ -1,9 +1,12 @@
 #include "core/speech/dialog.h"
 #include "support/play.h"
+#include "world/carried/pickup.h"
 
 namespace acornaut {
 
 class Mushroom;
+class skip_cinematic;
+class switchblock;
 class fallplatform;
 class moving_platform;
 
@@ -117,6 +120,32 @@ TEST(Hero, AThirdJumpOnAFullMeterBurnsWhatHeTouches) {
     EXPECT_EQ(play.global.health, 60);
 }
 
+TEST(Hero, BurnsOnWhenTakenOverWhileCatchingFire) {
+    for (const Hyper caught_at : {hyper_triggered, hyper_igniting}) {
+        Play play;
+        play.global.hyper = hyper_ready;
+        play.global.score1 = full_meter;
+        for (int jump = 0; jump < 3; ++jump) play.tap(Key::space);
+        ASSERT_TRUE(play.until([&] { return play.global.hyper == caught_at; }, {}, 20));
+        play.hero().take_over();
+        play.run(1);
+        play.hero().give_back();
+        play.run(2);
+        EXPECT_EQ(play.global.hyper, hyper_burning) << caught_at;
+        EXPECT_TRUE(play.until([&] { return play.global.hyper == hyper_filling; }, {}, 700)) << caught_at;
+    }
+}
+
+TEST(Hero, ATakeOverInTheMiddleOfABlinkShowsHim) {
+    Play play;
+    play.hero().hurt();
+    ASSERT_TRUE(play.until([&] { return !play.hero().visible; }, {}, 5));
+    play.hero().take_over();
+    EXPECT_TRUE(play.hero().visible);
+    play.run(40);
+    EXPECT_TRUE(play.hero().visible);
+}
+
 TEST(Hero, WalksAndJumpsByTouch) {
     Play play(TestRoom(), {.touch_screen = true});
     play.input.fingers = {{{.down = true, .at = {200, 600}}, {.down = true, .at = {860, 600}}}};
@@ -124,6 +153,45 @@ TEST(Hero, WalksAndJumpsByTouch) {
     play.input.fingers = {};
     play.run(5);
     EXPECT_EQ(play.hero().x, 156);
+}
+
+TEST(Camera, FollowsTheHeroWithADeadZoneAndStaysInTheRoom) {
+    Play play(TestRoom(Room::Level_practice, 1280, 480)
+                  .hero_at({160, 464})
+                  .without_floor()
+                  .fill<block>({0, 464}, 1280)
+                  .fill<block>({1264, 0}, 16, 464));
+    play.run(2);
+    const View& view = play.game.view;
+    EXPECT_EQ(view.y, 480 - 240) << "the room's foot";
+    play.run(6, Key::right);
+    EXPECT_EQ(view.x, 0) << "up to 180 pixels from its left edge he walks alone";
+    play.run(40, Key::right);
+    EXPECT_EQ(view.x, play.hero().x - 180);
+    const double turned_at = view.x;
+    play.run(13, Key::left);
+    EXPECT_EQ(view.x, turned_at) << "turning back, the view waits until he is 140 pixels from its edge";
+    play.run(10, Key::left);
+    EXPECT_EQ(view.x, play.hero().x - 140);
+    play.run(400, Key::right);
+    EXPECT_EQ(view.x, 1280 - 320);
+}
+
+TEST(Hero, ThePadsDownSectorLeavesHisLoadAloneDuringADialog) {
+    Play play(TestRoom().place<pickup>({96, floor_y}), {.touch_screen = true});
+    play.run(2);
+    play.tap(Key::down);
+    ASSERT_TRUE(play.hero().pickedup);
+    say(play.hero(), {{.text = "Hold on to that."}});
+    play.run(2);
+    play.input.fingers[0] = {.down = true, .at = {120, 700}};
+    play.run(1);
+    play.input.fingers[0] = {};
+    play.run(1);
+    play.read_dialog();
+    play.run(2);
+    EXPECT_TRUE(play.hero().pickedup);
+    EXPECT_TRUE(play.the<pickup>().picked);
 }
 
 TEST(Dialog, HoldsTheHeroThroughItsLinesAndPauses) {
@@ -136,6 +204,42 @@ TEST(Dialog, HoldsTheHeroThroughItsLinesAndPauses) {
     EXPECT_EQ(box.index, 2);
     play.run(15);
     EXPECT_TRUE(play.hero().in_control());
+}
+
+TEST(Dialog, TwoPressesOfShiftSkipACutsceneWhetherTheHeroIsFreeOrTakenOver) {
+    for (const bool taken_over : {false, true}) {
+        Play play(TestRoom(Room::Intro1).place<skip_cinematic>({}));
+        play.run(2);
+        if (taken_over) play.hero().take_over();
+        const long rooms = play.game.rooms_entered();
+        play.tap(Key::shift);
+        play.run(20);
+        EXPECT_EQ(play.game.rooms_entered(), rooms) << "one press is not enough, though the free hero hears it too";
+        play.tap(Key::shift);
+        play.run(2);
+        EXPECT_EQ(play.game.rooms_entered(), rooms + 1) << taken_over;
+    }
+}
+
+TEST(Dialog, StandsAtTheTopOfTheViewWhenItsSpeakerHasGone) {
+    Play play(TestRoom().place<Mushroom>({200, floor_y}));
+    Object& speaker = play.the(type_of<Mushroom>());
+    const dialog& box = say(play.hero(), {{.text = "Hello", .speaker = speaker}});
+    play.run(2);
+    EXPECT_LT(box.box_centre().y, speaker.y);
+    speaker.destroy();
+    play.run(2);
+    EXPECT_EQ(box.box_centre(), play.game.view.at(160, 30));
+}
+
+TEST(SpecialBlocks, ASwitchWithNothingToSwitchIsStillUsedUp) {
+    Play play(TestRoom().place<switchblock>({140, floor_y - 16}, {{"item", "Trapdoor"}}));
+    play.run(30, Key::right);
+    EXPECT_FALSE(play.game.exists<switchblock>());
+    play.save();
+    play.die_and_return();
+    play.run(2);
+    EXPECT_FALSE(play.game.exists<switchblock>());
 }
 
 }  // namespace

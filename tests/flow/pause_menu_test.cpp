@@ -1,4 +1,5 @@
 #include "core/panel.h"
+#include "items/services.h"
 #include "support/play.h"
 
 namespace acornaut {
@@ -42,6 +43,31 @@ TEST(PauseMenu, ExitsToTheTitleByKeyAndQuitsByTouch) {
     quitting.input.fingers[0] = {.down = true, .at = Point{250, 120} * 3};
     quitting.run(5);
     EXPECT_TRUE(quitting.game.has_quit());
+}
+
+TEST(PauseMenu, AWalkLetGoWhileFrozenHasEndedWhenThePlayerReturns) {
+    Play play;
+    play.run(10, Key::right);
+    play.run(1, {Key::right, Key::escape});
+    play.run(20);  // He lets go of the key while the menu is up.
+    play.tap(Key::escape);
+    play.run(20);
+    const double stopped = play.hero().x;
+    play.run(10);
+    EXPECT_EQ(play.hero().x, stopped);
+    EXPECT_EQ(play.hero().velocity.x(), 0);
+}
+
+TEST(PauseMenu, NeverOpensOverAShopThatIsOpening) {
+    Play play;
+    play.global.money = 30;
+    open_shop(play.game, {}, {{{Kind::heart, 50}}});
+    play.run(2);
+    play.tap(Key::escape);
+    EXPECT_EQ(play.game.count<Panel>(), 1);
+    play.run(20);
+    play.tap(Key::escape);
+    EXPECT_EQ(play.game.count<Panel>(), 1);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "core/presentation.h"
+#include "flow/save/save_file.h"
 #include "flow/services.h"
+#include "platform/host/ini_file.h"
 #include "support/play.h"
+#include "support/scratch_folder.h"
 
 namespace acornaut {
 
@@ -34,6 +37,41 @@ TEST(Save, ADeadHeroIsNeitherSavedNorTakenOverNorLedAway) {
     EXPECT_TRUE(play.hero().dead());
     EXPECT_EQ(play.game.room(), Room::Level_practice);
     EXPECT_EQ(play.storage.file, before);
+}
+
+TEST(Save, SurvivesARestartOfTheGame) {
+    const ScratchFolder folder;
+    host::IniFile disk(folder.path() / "data.ini");
+    {
+        Play play(TestRoom(Room::Level_1b).hero_at({250, 208}));
+        play.global.money = 17;
+        play.global.lives = 4;
+        play.global.items[2] = Kind::heart;
+        play.global.weapons[0] = {Kind::acorns, 9};
+        play.global.weapons[1] = {Kind::rocket, 4};
+        play.global.gun = 1;
+        play.global.save.add("  40 2083");
+        play.run(2);
+        ASSERT_TRUE(GameSave(play.game));
+        ASSERT_TRUE(disk.write(*play.storage.file));
+        play.storage.writable = false;
+        play.global.money = 18;
+        EXPECT_FALSE(GameSave(play.game)) << "a failed write is no save";
+    }
+
+    Play restarted(TestRoom(), {.save_file = disk.read()});
+    GameLoad(restarted.game);
+    restarted.run(3);
+    const Globals& run = restarted.global;
+    EXPECT_EQ(restarted.game.room(), Room::Level_1b);
+    EXPECT_EQ(restarted.hero().position(), Point(250, 208));
+    EXPECT_EQ(run.money, 17);
+    EXPECT_EQ(run.lives, 4);
+    EXPECT_EQ(run.items[2], Kind::heart);
+    EXPECT_EQ(run.weapons[1].kind, Kind::rocket);
+    EXPECT_EQ(run.weapons[1].ammunition, 4);
+    EXPECT_EQ(run.gun, 1);
+    EXPECT_TRUE(run.save.holds("  40 2083"));
 }
 
 TEST(Save, AnOldFileLosesItsSlotsOnceAndKeepsItsRecords) {

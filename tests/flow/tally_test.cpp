@@ -38,6 +38,16 @@ TEST(Tally, RatesScoresAtTheirBorders) {
     }
 }
 
+TEST(Tally, TheBarTurnsFromRedOverYellowToGreenAndStaysGreenPastAPerfectScore) {
+    const struct {
+        int score;
+        Colour colour;
+    } cases[]{{0, colour::red},         {12'500, Colour::rgb(255, 127.5, 0)},
+              {25'000, colour::yellow}, {50'000, colour::lime},
+              {70'000, colour::lime},   {-10, colour::red}};
+    for (const auto& [score, colour] : cases) EXPECT_EQ(bar_colour(score), colour) << score;
+}
+
 TEST(Tally, APerfectWorldIsStampedRecordedAndSaved) {
     Play play(TestRoom(Room::Level_2c).place<boss_start>({300, 208}));
     play.run(1);

@@ -1,10 +1,15 @@
+#include "core/level_memory.h"
 #include "core/presentation.h"
+#include "core/speech/dialog.h"
+#include "items/services.h"
 #include "support/play.h"
 #include "world/city/gallery.h"
 #include "world/city/phonebooth.h"
 
 namespace acornaut {
 
+class Eikeltje;
+class Fireball;
 class Salesman;
 class Target;
 class Zeppelin;
@@ -48,6 +53,123 @@ TEST(City, TheGalleryTakesItsFeeCountsHitsAndPays) {
     play.run(1);
     EXPECT_TRUE(play.game.exists<item_bubble>());
     EXPECT_TRUE(play.hero().in_control());
+}
+
+TEST(City, ADeadHeroAtTheGallerysExitIsNotLedOut) {
+    Play play(TestRoom(Room::Level_6sh).hero_at({40, 208}).place<fade_in>({}).place<target_test>({}));
+    play.run(2);
+    play.hero().kill();
+    play.run(2);
+    ASSERT_TRUE(play.hero().dead());
+    play.hero().move_to({8, 208});
+    play.hero().face(-1);
+    play.run(20);
+    EXPECT_EQ(play.the<fade_in>().action, fade_in::Action::lighten);
+    EXPECT_EQ(play.game.room(), Room::Level_6sh);
+}
+
+TEST(City, TheGalleryShootsOnlyAcornsAndHasWordsForAPlayerWhoHitsNothing) {
+    Play play(TestRoom(Room::Level_6sh)
+                  .place<fade_in>({})
+                  .place<target_test>({})
+                  .place<Salesman>({150, 208})
+                  .place<Target>({350, 120}));
+    play.global.money = 25;
+    play.global.items[0] = Kind::fireballs;
+    ASSERT_TRUE(Item_use(play.game, 0));
+    play.run(72, Key::right);
+    play.tap(Key::shift);
+    play.run(4);
+    EXPECT_TRUE(play.game.exists<Eikeltje>());
+    EXPECT_FALSE(play.game.exists<Fireball>());
+
+    const auto& gallery = play.the<target_test>();
+    ASSERT_TRUE(play.until([&] { return play.game.exists<dialog>(); }, {}, 2200));
+    EXPECT_EQ(gallery.var_targets, 30);
+    const dialog& words = play.the<dialog>();
+    ASSERT_EQ(words.lines.size(), 2u);
+    for (const Line& line : words.lines) EXPECT_GT(line.text.size(), 10u) << line.text;
+    play.read_dialog();
+    play.run(2);
+    EXPECT_EQ(gallery.action, target_test::Action::finish);
+    EXPECT_FALSE(play.game.exists<item_bubble>());
+}
+
+/// Walks up to the nearest target and fires: level at the low ones, up at the rest.
+void play_the_gallery(Play& play) {
+    const auto& gallery = play.the<target_test>();
+    for (int frame = 0; frame < 2400 && gallery.action == target_test::Action::start; frame += 6) {
+        const Hero& hero = play.hero();
+        const Object* aim = play.game.nearest(type_of<Target>(), hero.position());
+        if (!aim) break;
+        const double rise = hero.y - 4 - aim->y;
+        const bool high = rise > 10;
+        // Where an acorn thrown up at 60 degrees first reaches the target's height.
+        const double reach = high ? 20 * (8.66 - std::sqrt(std::max(0.0, 75 - 0.5 * rise))) : 40;
+        const double side = aim->x > hero.x ? -1 : 1;
+        const double stand = std::clamp(aim->x + side * reach, 300.0, 940.0);
+        KeySet keys;
+        if (std::abs(stand - hero.x) > 6) keys = stand > hero.x ? Key::right : Key::left;
+        play.run(3, keys);
+        const KeySet turn = aim->x > hero.x ? Key::right : Key::left;
+        play.run(1, turn | Key::shift | (high ? KeySet(Key::up) : KeySet()));
+        play.run(5, high ? KeySet(Key::up) : KeySet());  // the acorn leaves the hand four frames later
+    }
+}
+
+TEST(City, TheGalleryIsWonAndLeftForTheStreet) {
+    Play play(Room::Level_6sh);
+    // Come from the street, where the robbery has been seen.
+    play.global.save.add(get_saveid({100, 864}, Room::Level_6c));
+    play.global.save.add("level6csave3");
+    play.global.money = 20;
+    ASSERT_TRUE(play.until([&] { return play.the<target_test>().action == target_test::Action::start; }, Key::right));
+    EXPECT_EQ(play.global.money, 0);
+    play_the_gallery(play);
+    const auto& gallery = play.the<target_test>();
+    ASSERT_TRUE(play.until([&] { return gallery.action == target_test::Action::done; }, {}, 2400));
+    EXPECT_EQ(gallery.var_targets, 0) << "every target can be hit in time";
+    play.read_dialog();
+    play.run(2);
+    ASSERT_TRUE(play.game.exists<item_bubble>());
+    EXPECT_EQ(gallery.action, target_test::Action::finish);
+
+    ASSERT_TRUE(play.until([&] { return play.game.room() == Room::Level_6c; }, Key::left, 300));
+    play.run(2);
+    EXPECT_TRUE(play.global.save.holds("level6csave3")) << "the gallery belongs to the street's level";
+    EXPECT_LT(play.hero().x, 200) << "back at the start of the street";
+    EXPECT_TRUE(play.hero().in_control());
+}
+
+/// Asks the trader nearest the point for his offer and takes it.
+void trade_at(Play& play, Point stall) {
+    play.drop_hero_at(stall);
+    ASSERT_TRUE(play.until([&] { return play.hero().grounded(); }, {}, 60));
+    play.tap(Key::up);
+    play.run(11);  // the panel slides in
+    play.tap(Key::enter);
+    play.run(60);
+}
+
+int ammunition_of(const Play& play, Kind kind) {
+    const auto& slots = play.global.weapons;
+    const auto slot = std::ranges::find(slots, kind, &WeaponSlot::kind);
+    return slot == slots.end() ? 0 : slot->ammunition;
+}
+
+TEST(City, TheRooftopTradersTurnAHeartIntoThirtyMissiles) {
+    Play play(Room::Level_6d);
+    play.run(60);  // the booth lets the hero out
+    play.global.items[0] = Kind::heart;
+    trade_at(play, {168, 700});
+    EXPECT_EQ(play.global.items[0], Kind::no_item);
+    EXPECT_EQ(ammunition_of(play, Kind::thunder), 13);
+    trade_at(play, {760, 670});
+    EXPECT_EQ(ammunition_of(play, Kind::thunder), 0);
+    EXPECT_EQ(ammunition_of(play, Kind::acorns), 21);
+    trade_at(play, {2130, 430});
+    EXPECT_EQ(ammunition_of(play, Kind::acorns), 0);
+    EXPECT_EQ(ammunition_of(play, Kind::rocket), 30);
 }
 
 }  // namespace

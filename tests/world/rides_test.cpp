@@ -7,6 +7,7 @@ class Boat;
 class Cannon;
 class Cannonball;
 class Forestplatform_right;
+class Forestplatform_swing;
 class Hook_horiz;
 class Hook_vert;
 class Waterblock;
@@ -42,6 +43,41 @@ TEST(Rides, FallingWeightFlingsTheHeroOffTheSeesaw) {
     EXPECT_TRUE(play.until([&] { return play.hero().y < -200; }, {}, 90));
 }
 
+TEST(Rides, AnEmptySeesawTipsUnderTheHeroAndBackWhenHeLeavesEarly) {
+    Play play(TestRoom().place<Wip>({160, 192}));
+    const Object& left = play.the(type_of<Wip>());
+    play.run(2);
+    play.drop_hero_at({240, 150});  // Onto the raised right end.
+    ASSERT_TRUE(play.until([&] { return left.velocity.y() != 0; }, {}, 60));
+    EXPECT_EQ(left.velocity.y(), -2) << "the left end rises as the right sinks";
+    play.run(5);
+    play.tap(Key::space);
+    ASSERT_TRUE(play.until([&] { return left.velocity.y() > 0; }, {}, 10)) << "left before the tilt was done";
+    EXPECT_EQ(left.velocity.y(), 2);
+    EXPECT_TRUE(play.until([&] { return left.velocity.y() == 0; }, {}, 30));
+    EXPECT_EQ(left.y, 192);
+}
+
+TEST(Rides, ThePendulumPlatformSwingsToAndFroOnItsOwn) {
+    Play play(TestRoom().place<Forestplatform_swing>({300, 150}));
+    const Object& log = play.the(type_of<Forestplatform_swing>());
+    int frames = 0;
+    while (log.velocity.speed() > 0 || frames == 0) {
+        play.run(1);
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 22, 1) << "from the bottom to the right end";
+    EXPECT_NEAR(log.y, 150 - 56, 0.01);
+    play.run(2);
+    frames = 0;
+    while (log.velocity.speed() > 0 || frames < 2) {
+        play.run(1);
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 44, 2) << "from end to end";
+    EXPECT_LT(log.x, 300);
+}
+
 TEST(Rides, BoatKeepsItsRiderDryUpToTheWall) {
     Play play(TestRoom()
                   .place<Waterblock>({152, 176})
@@ -64,6 +100,26 @@ TEST(Rides, HooksCarryTheHangingHero) {
     lift.run(2);
     lift.run(120, Key::space);
     EXPECT_NEAR(lift.hero().y, 72, 2);
+}
+
+TEST(Rides, AZipLineComesBackOnceHeIsFarAwayAndRidesTheSameAgain) {
+    Play play(
+        TestRoom(Room::Level_practice, 1280).place<Hook_horiz>({96, 140}, {{"dir", "right"}, {"strength", "0.7"}}));
+    play.run(2);
+    play.run(200, Key::space);
+    const Object& hook = play.the(type_of<Hook_horiz>());
+    const double first_ride = hook.x;
+    ASSERT_GT(first_ride, 380);
+    play.tap(Key::down);
+    play.run(120, Key::right);
+    play.run(1);
+    EXPECT_NEAR(hook.x, 96, 0.01);
+    ASSERT_TRUE(play.until([&] { return play.hero().x < 97; }, Key::left, 400));
+    play.run(1);
+    play.run(200, Key::space);
+    EXPECT_NEAR(hook.x, first_ride, 0.01) << "with the same strength and way";
+    EXPECT_EQ(play.game.count<hangblock>(), 1);
+    EXPECT_EQ(play.hero().attack, attack_hang);
 }
 
 TEST(Rides, WaterfallSweepsHimOverItsEdgeAndLetsGo) {

@@ -1,4 +1,6 @@
-// Measures the game against its budgets, in processor time, so that a busy machine changes the figures little.
+// Measures the game against its budgets, in processor time so that a busy machine changes the figures little; a room
+// change in the wall's time, since pictures are decoded side by side.
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <sys/resource.h>
@@ -15,6 +17,13 @@ namespace acornaut::lab {
 namespace {
 
 constexpr int frames_played = 1800, frames_between_pictures = 30, lengthening = 10;
+
+/// The wall's time, for work that other threads help with.
+double wall_milliseconds_for(auto work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
 double milliseconds_for(auto work) {
     const auto now = [] {
@@ -67,11 +76,12 @@ RoomCosts measure(const std::string& name) {
     LabRooms rooms;
     host::SoftwareRenderer renderer(host::find_content_folder());
     Room room{};
-    costs.entering = milliseconds_for([&] {
+    costs.entering = wall_milliseconds_for([&] {
         room = rooms.open(name);
         Game game({&rooms}, 1);
         game.begin(room);
         game.advance({});
+        host::preload_frame(game, game.display, renderer);  // As the window does.
         host::draw_frame(game, game.display, renderer);
     });
     play(rooms, room, &renderer, costs);

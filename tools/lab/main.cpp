@@ -14,7 +14,14 @@ int sheet_command(Arguments& arguments) {
     const auto operands = arguments.operands(2, 2);
     bake::DrawingLibrary library;
     auto sprites = bake::gather_sprites(bake::files_in(ACORNAUT_SOURCES, ".svg"), library);
-    std::erase_if(sprites, [&](const auto& sprite) { return !sprite.name.starts_with(operands[0]); });
+    // A prefix with a slash names drawings instead, by their place under the sprites' folder.
+    const std::string folder = std::filesystem::path(ACORNAUT_SOURCES) / "sprites" / "";
+    const auto chosen = [&](const bake::SpriteSource& sprite) {
+        if (operands[0].find('/') == std::string::npos) return sprite.name.starts_with(operands[0]);
+        const std::string drawing = sprite.drawing->path().string();
+        return drawing.starts_with(folder) && drawing.substr(folder.size()).starts_with(operands[0]);
+    };
+    std::erase_if(sprites, [&](const auto& sprite) { return !chosen(sprite); });
     if (sprites.empty()) throw std::runtime_error("no sprite's name begins with " + operands[0]);
     bake::write_proof_sheet(operands[1], sprites, library, zoom);
     return 0;
@@ -28,7 +35,8 @@ struct Command {
 
 constexpr Command commands[]{
     {"sheet", sheet_command, R"(PREFIX OUT.png [--zoom N]
-    Every frame of the sprites whose names begin with PREFIX, with origins and masks.)"},
+    Every frame of the sprites whose names begin with PREFIX, with origins and masks. A PREFIX with a slash,
+    such as world/ or world/ice/, takes the sprites of the drawings in that folder instead.)"},
     {"map", map_command, R"(ROOM OUT.png [--masks] [--region X,Y,WIDTH,HEIGHT] [--zoom N] [--keys FILE]
     The room in strips, with rulers. Lines that cannot be loaded are reported and left out.
     --masks   outlines terrain, masks and paths, and names the objects
@@ -36,11 +44,13 @@ constexpr Command commands[]{
     {"play", play_command, R"(ROOM [--keys FILE] [--frames N] [--seed S] [--trace] [--shot FRAME:OUT.png]...
     A run. A line of FILE is a frame count and the keys held, "12 right+space" or "30 -", of: left right up down
     space shift ctrl enter escape 1 2 3 4. Without --frames it lasts as long as its keys and pictures need.
+    A shot shows the notices that the game has put up, such as the rating prompt; nobody answers them.
     --press "30 right; 12 right+space"   the keys, without a file
     --trace                              prints frame,room,x,y,health,lives,money
     --strip FIRST,STEP,COUNT:OUT.png     several shots on one page
     --at X,Y                             starts the hero there
     --save FILE                          keeps the save file there instead of in memory
+    --listen OUT.wav                     hears the run through the sound device's loopback and keeps it
     --window WIDTH,HEIGHT  --quality low|med|high  --touch
     --draft                              leaves out the lines of the room that cannot be loaded)"},
     {"pilot", pilot_command, R"(ROUTE... [--seed S] [--record FILE]

@@ -18,12 +18,15 @@ void save_png(SDL_Surface& picture, const std::filesystem::path& out) {
 
 Camera::Camera() : renderer_(host::find_content_folder()) {}
 
-SDL_Surface& Camera::shoot(const Game& game, const Display& display) {
+SDL_Surface& Camera::shoot(const Game& game, const Display& display, const host::NoticeBoard* notices) {
     host::draw_frame(game, display, renderer_);
+    if (notices) notices->draw(renderer_, display);
     return renderer_.target();
 }
 
-void Camera::save_shot(const Game& game, const std::filesystem::path& out) { save_png(shoot(game, game.display), out); }
+void Camera::save_shot(const Game& game, const std::filesystem::path& out, const host::NoticeBoard* notices) {
+    save_png(shoot(game, game.display, notices), out);
+}
 
 Page::Page(int width, int height)
     : renderer_(host::find_content_folder()), painter_(renderer_, {}, {width, height}, random_) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/game.h"
+#include "platform/host/notice_board.h"
 #include "platform/host/software_renderer.h"
 #include "platform/painter.h"
 
@@ -14,9 +15,9 @@ class Camera {
 public:
     Camera();
 
-    /// Good until the next shot.
-    SDL_Surface& shoot(const Game& game, const Display& display);
-    void save_shot(const Game& game, const std::filesystem::path& out);
+    /// Good until the next shot. With notices, those that are waiting stand over the game, as in the window.
+    SDL_Surface& shoot(const Game& game, const Display& display, const host::NoticeBoard* notices = nullptr);
+    void save_shot(const Game& game, const std::filesystem::path& out, const host::NoticeBoard* notices = nullptr);
 
 private:
     host::SoftwareRenderer renderer_;

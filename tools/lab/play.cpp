@@ -6,6 +6,7 @@
 #include "lab/commands.h"
 #include "lab/key_script.h"
 #include "lab/lab_rooms.h"
+#include "lab/listening.h"
 #include "lab/pictures.h"
 #include "platform/host/frame.h"
 #include "platform/host/ini_file.h"
@@ -109,6 +110,7 @@ int play_command(Arguments& arguments) {
     const auto start = arguments.numbers("--at", 2);
     const auto quality = take_quality(arguments);
     const auto save = arguments.option("--save");
+    const auto listen = arguments.option("--listen");
     Input input{.display = take_display(arguments)};
 
     LabRooms rooms;
@@ -118,25 +120,35 @@ int play_command(Arguments& arguments) {
     if (!start.empty()) rooms.move_hero(room, {start[0], start[1]});
 
     host::IniFile file(save.value_or(""));
-    Game game({.rooms = &rooms, .storage = save ? &file : nullptr, .touch_screen = touch}, seed);
+    std::optional<Listener> ears;
+    if (listen) ears.emplace(*listen);
+    Game game({.rooms = &rooms,
+               .mixer = ears ? ears->mixer() : nullptr,
+               .storage = save ? &file : nullptr,
+               .touch_screen = touch},
+              seed);
     game.display = input.display;
     game.begin(room);
     if (quality) Graphics_set(game, *quality);
 
     Camera camera;
-    Point hero;  // Where he was last seen: he sleeps while a panel is open.
+    host::NoticeBoard notices;  // Nobody answers them.
+    Point hero;                 // Where he was last seen: he sleeps while a panel is open.
     if (trace) std::cout << "frame,room,x,y,health,lives,money\n";
     for (int frame = 0; frame <= frames && !game.has_quit(); ++frame) {
         if (frame > 0) {
             input.down = frame <= std::ssize(keys) ? keys[frame - 1] : KeySet{};
             game.advance(input);
+            if (ears) ears->hear_frame(game.frames_per_second);
+            notices.take(game.notices);
             if (const Hero* awake = game.first<Hero>()) hero = awake->position();
             if (trace) print_trace(frame, game, hero);
         }
-        while (const auto shot = shots.extract(frame)) camera.save_shot(game, shot.mapped());
+        while (const auto shot = shots.extract(frame)) camera.save_shot(game, shot.mapped(), &notices);
         if (strip) strip->consider(frame, game, camera);
     }
     if (strip) strip->save();
+    if (ears) ears->save();
     if (!shots.empty()) throw std::runtime_error("the run ended before frame " + std::to_string(shots.begin()->first));
     return 0;
 }

@@ -43,6 +43,18 @@ void enemy::burn(Hero& burner) {
     Coins(game(), burner.position(), coins);
 }
 
+enemy* nearest_quarry(const Lookup& lookup, Point to) {
+    enemy* best = nullptr;
+    double least = std::numeric_limits<double>::infinity();
+    for (enemy& candidate : lookup.each<enemy>()) {
+        const double distance = distance_between(candidate.position(), to);
+        if (candidate.parked || distance >= least) continue;
+        least = distance;
+        best = &candidate;
+    }
+    return best;
+}
+
 namespace {
 const auto weapon_definition = define<weapon, Body>("weapon");
 const auto enemy_definition = define<enemy, Body>("enemy").depth(10).setting("coins", &enemy::coins);

@@ -51,6 +51,7 @@ public:
     bool freeze = false;  ///< Captured.
     bool frozen = false;  ///< It has noticed.
     bool spawn = true;    ///< False makes its end silent: no corpse, no coins, no kill, no memory.
+    bool parked = false;  ///< Held unseen in the room's corner while a bubble or an ice block shows it.
 
     bool resists(Harm harm) const { return res.include(harm); }
     bool open_to(Harm harm) const { return !hit && !resists(harm); }
@@ -76,5 +77,8 @@ public:
 
     void on_outside_room() override { destroy(); }
 };
+
+/// The nearest enemy that a homing shot or a hunter may go for: never one parked by its captor.
+enemy* nearest_quarry(const Lookup& lookup, Point to);
 
 }  // namespace acornaut

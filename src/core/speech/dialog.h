@@ -44,13 +44,14 @@ public:
     void on_step() override;
     void on_destroy() override;
     void on_draw(const Painter& painter) const override;
+    /// Over the speaker, or at the top of the view when there is none.
+    Point box_centre() const;
 
 private:
     enum Timer : TimerId { line_ends, pause_ends };
 
     const Line& line() const { return lines.at(index - 1); }
     void advance();
-    Point box_centre() const;
 
     bool picky = false;   ///< Whether the hero was carrying when it opened,
     Ref<Carried> picky2;  ///< and what.

@@ -35,6 +35,12 @@ std::string_view verdict_on(int score) {
     return verdicts[std::clamp(score, 0, perfect_score) / points_per_verdict];
 }
 
+Colour bar_colour(int score) {
+    // Past a perfect score, which only a count above its total can give, the channels hold at their ends.
+    const double filled = std::clamp(static_cast<double>(score) / perfect_score, 0., 1.);
+    return Colour::rgb(510 * (1 - filled), 510 * filled, 0);
+}
+
 int roulette_level_for(int score) { return std::clamp(1 + whole((score - 20'000) / 9'000.), 1, 4); }
 
 }  // namespace acornaut

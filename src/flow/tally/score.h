@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/globals.h"
+#include "platform/colour.h"
 
 namespace acornaut {
 
@@ -22,6 +23,8 @@ void clear_statistics(Globals& global);
 /// Each share is worth a fifth of a perfect score.
 int score_of(const Shares& shares);
 std::string_view verdict_on(int score);
+/// The bar's colour at a score: red, over yellow at half, to green at a perfect score and beyond.
+Colour bar_colour(int score);
 /// 1 to 4: the better the score, the better the prizes.
 int roulette_level_for(int score);
 

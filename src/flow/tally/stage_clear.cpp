@@ -129,7 +129,7 @@ private:
     /// From red over yellow to green.
     void draw_bar(const Painter& painter) const {
         const double filled = static_cast<double>(bar) / perfect_score;
-        painter.rectangle({77, 113}, {77 + 165 * filled, 124}, Colour::rgb(510 * (1 - filled), 510 * filled, 0));
+        painter.rectangle({77, 113}, {77 + 165 * filled, 124}, bar_colour(bar));
         painter.text(std::to_string(bar), {160, 119}, {.colour = colour::red});
     }
 

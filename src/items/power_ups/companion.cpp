@@ -72,7 +72,7 @@ private:
     }
 
     void search() {
-        const enemy* nearest_enemy = nearest<enemy>(hero().position());
+        const enemy* nearest_enemy = nearest_quarry(*this, hero().position());
         if (!nearest_enemy || !can_shoot(*nearest_enemy)) return start(searches, search_frames);
         target = nearest_enemy;
         action = Action::shoot;

@@ -1,5 +1,7 @@
 #include "items/weapons/prisoner.h"
 
+#include "sprites/core/blocks.h"
+
 namespace acornaut {
 
 void Prisoner::take(enemy& captive) {
@@ -10,6 +12,10 @@ void Prisoner::take(enemy& captive) {
     captive.move_to(waiting_place);
 
     const Box body = captive.box();
+    // Out of reach while it waits there: it touches nothing and draws no homing shot.
+    captive.parked = true;
+    captive_mask_ = captive.mask;
+    captive.mask = Sprite::s_blank;
     captive_ = captive;
     width_ = body.width();
     height_ = body.height();
@@ -20,6 +26,8 @@ enemy* Prisoner::release(const Actor& prison, Point feet) const {
     enemy* captive = held_by(prison);
     if (!captive) return nullptr;
     captive->move_to(feet + origin_);
+    captive->parked = false;
+    captive->mask = captive_mask_;
     captive->alpha = 1;
     captive->life = 0;
     return captive;

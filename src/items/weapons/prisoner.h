@@ -20,6 +20,7 @@ public:
 
 private:
     Ref<enemy> captive_;
+    SpriteId captive_mask_;
     int width_ = 0, height_ = 0;
     Point origin_;  ///< From its feet: a flier's lies in the middle of its body.
 };

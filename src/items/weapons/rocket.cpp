@@ -30,7 +30,7 @@ class Rocket final : public Shot {
 
     void on_create() override {
         velocity.set_speed(6);
-        target = nearest<enemy>(position());
+        target = nearest_quarry(*this, position());
         start(starts_homing, 5);
         play(Sound::sound_burn);
     }
@@ -64,7 +64,7 @@ class Rocket final : public Shot {
     void on_draw(const Painter& painter) const override { draw_on_whole_pixel(*this, painter, style()); }
 
     void choose_course() {
-        if (!find(target)) target = nearest<enemy>(position());
+        if (const enemy* prey = find(target); !prey || prey->parked) target = nearest_quarry(*this, position());
         if (const enemy* prey = find(target)) {
             course = direction_between(position(), prey->aim_point());
             roaming = false;

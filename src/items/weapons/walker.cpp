@@ -16,7 +16,8 @@ void Walker::on_end_step() {
     ride_and_bump();
     if (!hopping || !grounded()) return;
     velocity.set_y(random().one_in(3) ? -5 : -2);
-    if (const enemy* prey = nearest<enemy>(position())) velocity.set_x(prey->x > x ? hopping_speed : -hopping_speed);
+    if (const enemy* prey = nearest_quarry(*this, position()))
+        velocity.set_x(prey->x > x ? hopping_speed : -hopping_speed);
     face_motion();
 }
 
@@ -26,7 +27,7 @@ void Walker::stand_still() {
 }
 
 bool Walker::prey_is_near() const {
-    const enemy* prey = nearest<enemy>(position());
+    const enemy* prey = nearest_quarry(*this, position());
     return prey && gap_to(*prey) < 240 && std::abs(prey->y - y) < 64;
 }
 

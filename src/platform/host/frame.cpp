@@ -21,4 +21,8 @@ void draw_frame(const World& world, const Display& display, Renderer& renderer) 
     world.draw_overlay(renderer);
 }
 
+void preload_frame(const World& world, const Display& display, Renderer& renderer) {
+    renderer.preload_sheets([&] { draw_frame(world, display, renderer); });
+}
+
 }  // namespace acornaut::host

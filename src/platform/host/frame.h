@@ -10,5 +10,7 @@ Display display_for(SDL_Point window_size);
 
 /// Draws all that the window shows of the game: the view at the quality that it asks for, then its overlay.
 void draw_frame(const World& world, const Display& display, Renderer& renderer);
+/// Loads what that would need, all at once. Worth it before a new room's first picture.
+void preload_frame(const World& world, const Display& display, Renderer& renderer);
 
 }  // namespace acornaut::host

@@ -78,6 +78,7 @@ void Host::draw(const World& world) {
 
     Renderer& renderer = window_.renderer();
     const auto start = Clock::now();
+    if (rooms_drawn_ != world.rooms_entered()) preload_frame(world, world.display, renderer);
     draw_frame(world, world.display, renderer);
     notices_.draw(renderer, world.display);
     seconds_a_picture_ = std::lerp(seconds_a_picture_, seconds_in(Clock::now() - start), weight_of_latest);

@@ -38,9 +38,22 @@ void Renderer::text(Font font, std::span<const Glyph> glyphs, bool outlined, con
 }
 
 void Renderer::triangles(std::span<const Vertex> vertices, bool additive) {
+    if (wanted_) return;
     scaled_.assign(vertices.begin(), vertices.end());
     for (Vertex& vertex : scaled_) vertex.at = vertex.at * scale_;
     draw_triangles(scaled_, additive);
+}
+
+void Renderer::preload_sheets(const std::function<void()>& drawing) {
+    wanted_.emplace();
+    try {
+        drawing();
+    } catch (...) {
+        wanted_.reset();
+        throw;
+    }
+    const auto wanted = *std::exchange(wanted_, std::nullopt);
+    load_sheets(wanted);
 }
 
 void Renderer::place(const Frame& frame, PixelArea part, Point origin, const Style& style, const Corners& colours) {
@@ -48,6 +61,7 @@ void Renderer::place(const Frame& frame, PixelArea part, Point origin, const Sty
     const SheetId sheet{frame.sheet,
                         baked_scale_for(std::min(std::abs(stretch.x), std::abs(stretch.y))),
                         {frame.picture.width, frame.picture.height, frame.frames}};
+    if (wanted_) return wanted_->push_back(sheet);
     const PixelArea cell = sheet.layout.frame(frame.index);
     const auto laid = [&](int x, int y) {
         const Point stretched{x * stretch.x, y * stretch.y};

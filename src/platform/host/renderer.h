@@ -2,6 +2,8 @@
 // How those get onto the screen is left to `GpuRenderer` and `SoftwareRenderer`.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -28,6 +30,8 @@ public:
     virtual void present() = 0;
     /// Frees the sheets that the latest picture did not need.
     virtual void trim_sheets() = 0;
+    /// Goes through the drawing without drawing, and loads every sheet that it would need at once.
+    void preload_sheets(const std::function<void()>& drawing);
 
     void sprite(SpriteId sprite, int frame, Point origin, const Style& style) final;
     void sprite_part(SpriteId sprite, int frame, PixelArea part, Point origin, const Style& style) final;
@@ -39,6 +43,7 @@ private:
     virtual void target_window(SDL_Point pixels, SDL_Rect picture_place) = 0;
     virtual void draw_stamp(const SheetId& sheet, const Stamp& stamp) = 0;
     virtual void draw_triangles(std::span<const Vertex> vertices, bool additive) = 0;
+    virtual void load_sheets(std::span<const SheetId> sheets) = 0;
 
     struct Frame {
         std::string_view sheet;
@@ -49,6 +54,7 @@ private:
 
     int scale_ = 1;
     std::vector<Vertex> scaled_;
+    std::optional<std::vector<SheetId>> wanted_;  ///< While it only gathers.
 };
 
 /// The smallest baked scale that needs no enlarging, or else the largest.

@@ -1,6 +1,9 @@
 #include "platform/host/sheet.h"
 
 #include <SDL_image.h>
+#include <atomic>
+#include <exception>
+#include <thread>
 
 #include "platform/content_error.h"
 
@@ -14,6 +17,32 @@ Owned<SDL_Surface> load_sheet(const std::filesystem::path& content, const SheetI
         throw ContentError(file, "belongs to another version of the game");
     }
     return own(SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_ARGB8888, 0), "cannot load " + file.string());
+}
+
+std::vector<Owned<SDL_Surface>> load_sheets(const std::filesystem::path& content, std::span<const SheetId> ids) {
+    std::vector<Owned<SDL_Surface>> loaded(ids.size());
+    std::vector<std::exception_ptr> failures(ids.size());
+    IMG_Init(IMG_INIT_PNG);  // Once, before the decoders run side by side.
+    std::atomic<std::size_t> next = 0;
+    const auto decode = [&] {
+        for (std::size_t i; (i = next++) < ids.size();) {
+            try {
+                loaded[i] = load_sheet(content, ids[i]);
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+        }
+    };
+    {
+        const unsigned helpers = std::min<std::size_t>(std::max(2u, std::thread::hardware_concurrency()), ids.size());
+        std::vector<std::jthread> decoders;
+        for (unsigned i = 1; i < helpers; ++i) decoders.emplace_back(decode);
+        decode();
+    }
+    for (const auto& failure : failures) {
+        if (failure) std::rethrow_exception(failure);
+    }
+    return loaded;
 }
 
 }  // namespace acornaut::host

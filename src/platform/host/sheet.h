@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
+#include <span>
+#include <vector>
 
 #include "platform/host/sdl.h"
 #include "platform/sheet_layout.h"
@@ -19,6 +22,8 @@ struct SheetId {
 
 /// As 0xAARRGGBB, not premultiplied. Throws a `ContentError` if the file is missing, damaged or of another size.
 Owned<SDL_Surface> load_sheet(const std::filesystem::path& content, const SheetId& id);
+/// The same for many at once, decoded side by side.
+std::vector<Owned<SDL_Surface>> load_sheets(const std::filesystem::path& content, std::span<const SheetId> ids);
 
 /// Keeps sheets in the form `Sheet` that a renderer draws from.
 template <class Sheet>
@@ -35,6 +40,21 @@ public:
         if (found == sheets_.end()) found = sheets_.emplace(key, Entry{prepare_(load_sheet(content_, id))}).first;
         found->second.last_picture = picture_;
         return found->second.sheet;
+    }
+
+    /// Loads at once what is not loaded yet, so that a new room's first picture need not wait for each in turn.
+    void preload(std::span<const SheetId> ids) {
+        std::vector<SheetId> missing;
+        std::set<Key> wanted;
+        for (const SheetId& id : ids) {
+            const Key key{id.name.data(), id.scale};
+            if (!sheets_.contains(key) && wanted.insert(key).second) missing.push_back(id);
+        }
+        auto loaded = load_sheets(content_, missing);
+        for (std::size_t i = 0; i < missing.size(); ++i) {
+            sheets_.emplace(Key{missing[i].name.data(), missing[i].scale},
+                            Entry{prepare_(std::move(loaded[i])), picture_});
+        }
     }
 
     void next_picture() { ++picture_; }

@@ -21,6 +21,7 @@ private:
     void target_window(SDL_Point pixels, SDL_Rect picture_place) override;
     void draw_stamp(const SheetId& sheet, const Stamp& stamp) override;
     void draw_triangles(std::span<const Vertex> vertices, bool additive) override;
+    void load_sheets(std::span<const SheetId> sheets) override { sheets_.preload(sheets); }
 
     void target(Owned<SDL_Surface>& surface, SDL_Point pixels);
 

@@ -32,13 +32,15 @@ private:
         play(Sound::sound_menu1);
     }
 
+    /// He names his type as speaker, as the mansion's hosts do.
     void host(const target_test& gallery) const {
+        const Subject me = type_of<Salesman>();
         if (gallery.action == target_test::Action::finish) {
-            say(*this, {{"Come back another time to try your luck!", *this}});
+            say(*this, {{"Come back another time to try your luck!", me}});
             return;
         }
         const bool can_pay = global().money >= target_test::fee;
-        say(*this, {{"Welcome to the shooting gallery!", *this},
+        say(*this, {{"Welcome to the shooting gallery!", me},
                     {can_pay ? "The place to show off your shooting skills AND win fabulous prizes!"
                              : "THE place to show off your shooting skills AND win fabulous prizes!"},
                     {"It's very easy, just hit all targets before the clock hits zero!"},

@@ -5,7 +5,8 @@
 namespace acornaut {
 
 class Marketroof final : public Cushion {
-    static constexpr double thickness = 14, softest_landing = 5;
+    /// The hardest landing is at his fall cap, whatever the frame's gravity has added since.
+    static constexpr double thickness = 14, softest_landing = 5, hardest_landing = 12;
 
     void on_create() override { hold_frame(0); }
     void on_animation_end() override { hold_frame(0); }
@@ -14,7 +15,9 @@ class Marketroof final : public Cushion {
         return player.y >= box().top && player.y < box().top + thickness;
     }
     void sag() override { frame_speed = 0.5; }
-    void throw_hero(Hero& player) override { toss(player, -1.1 * std::max(savespeed, softest_landing)); }
+    void throw_hero(Hero& player) override {
+        toss(player, -1.1 * std::clamp(savespeed, softest_landing, hardest_landing));
+    }
 };
 
 namespace {

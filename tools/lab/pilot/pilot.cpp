@@ -88,6 +88,8 @@ public:
             words >> kind;
             return fight(known_type(kind), words >> how_many ? std::optional(how_many) : std::nullopt);
         }
+        if (long frames; verb == "dodge" && numbers >> frames) return dodge(frames);
+        if (verb == "wound") return wound(rest == "holding");
         throw std::runtime_error("unknown step " + verb);
     }
 
@@ -114,8 +116,16 @@ private:
         if (!was_dead && game.hero().dead()) ++stay.deaths;
     }
 
+    /// The next frame would open a room that has no file: the keys that lead out of the room stop there.
+    bool bound_for_unbuilt_room() const {
+        return game.change_pending() && !std::filesystem::exists(rooms.file_of(game.heading_for()));
+    }
+
     bool press(const KeyFrames& frames) {
-        for (const KeySet keys : frames) advance(keys);
+        for (const KeySet keys : frames) {
+            if (bound_for_unbuilt_room()) break;
+            advance(keys);
+        }
         return !game.hero().dead();
     }
 
@@ -176,6 +186,19 @@ private:
                         [this] { return !boss_of(game) && game.hero().in_control(); }, spot);
     }
 
+    /// One wound of the boss, for a boss that takes its wounds from what is brought to the hero.
+    bool wound(bool holding) {
+        const boss* foe = boss_of(game);
+        if (!foe) return false;
+        const int before = foe->life;
+        return struggle([](const Game& copy) { return boss_of(copy); },
+                        [before](const Game& copy) {
+                            const boss* now = boss_of(copy);
+                            return now && now->life >= before ? 1 : 0;
+                        },
+                        [] { return true; }, {}, holding);
+    }
+
     /// The same against every one of a kind of enemy in the room.
     bool fight(TypeId kind, std::optional<int> how_many) {
         const auto count = [kind](const Game& copy) {
@@ -191,7 +214,7 @@ private:
 
     /// Looks a little ahead, again and again, for what lowers `left`, making for `foe`; then waits for `over`.
     bool struggle(const std::function<const Object*(const Game&)>& foe, const std::function<int(const Game&)>& left,
-                  const std::function<bool()>& over, std::optional<Point> spot = {}) {
+                  const std::function<bool()>& over, std::optional<Point> spot = {}, bool holding = false) {
         for (long began = game.frame(); game.frame() - began < longest_fight;) {
             const int now = left(game);
             if (now == 0) return watch(over);
@@ -207,6 +230,7 @@ private:
                                  },
                              .arrived = [&](const Game& copy) { return left(copy) < now; },
                              .armed = true,
+                             .hands_still = holding,
                              .patience = 800,
                              .horizon = 48,
                              .heart_cost = 600,
@@ -217,6 +241,25 @@ private:
                 return false;
         }
         return false;
+    }
+
+    /// Keeps out of harm's way for so many frames, looking a little ahead again and again, as while a boss is
+    /// beyond his reach until someone brings him the means.
+    bool dodge(long frames) {
+        for (long left = frames; left > 0;) {
+            const Goal unharmed{.distance = [](const Game&) { return 0.; },
+                                .arrived = [](const Game&) { return false; },
+                                .hands_still = true,
+                                .patience = 800,
+                                .horizon = 48,
+                                .heart_cost = 600};
+            const auto way = find_way(game, unharmed);
+            if (!way || way->empty()) return false;
+            const std::ptrdiff_t steps = std::min<std::ptrdiff_t>({std::ssize(*way), 24, left});
+            if (!press({way->begin(), way->begin() + steps})) return false;
+            left -= steps;
+        }
+        return true;
     }
 
     /// Reads on through whatever is said.
@@ -241,6 +284,7 @@ private:
         if (std::filesystem::exists(rooms.file_of(*room))) {
             return watch([&] { return game.room() == *room; });
         }
+        // A way out found by `go` may already have asked for the room.
         if (!game.change_pending() && !watch([&] { return game.change_pending(); })) return false;
         std::cout << name_of(game.room()) << " leads to " << name << ", which is not built yet\n";
         at_unbuilt_room = true;

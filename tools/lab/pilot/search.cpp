@@ -3,6 +3,7 @@
 #include <deque>
 #include <queue>
 
+#include "core/contracts/carried.h"
 #include "core/hero/hero.h"
 #include "core/terrain/blocks.h"
 #include "items/trade/stall.h"
@@ -21,7 +22,7 @@ struct Move {
 
 bool holds_on(const Hero& hero) { return hero.attack == attack_ladder || hero.attack == attack_hang; }
 
-std::vector<Move> moves_for(const Hero& hero, bool armed) {
+std::vector<Move> moves_for(const Hero& hero, bool armed, bool hands_still) {
     if (!hero.in_control()) return {{Key::enter, {}}};
     std::vector<Move> moves;
     for (const KeySet way : {KeySet(Key::right), KeySet(Key::left), KeySet()}) {
@@ -29,11 +30,15 @@ std::vector<Move> moves_for(const Hero& hero, bool armed) {
         moves.insert(moves.end(), {{way, way}, {jump, jump}});
         if (!hero.grounded() && !hero.off1) moves.push_back({way, jump});
         // Down crouches, climbs down, lets go of a bar, or mounts a ladder from its top.
-        if ((hero.grounded() || holds_on(hero)) && !hero.pickedup) moves.push_back({way | Key::down, way | Key::down});
-        if (armed) moves.push_back({way | Key::shift, way});
+        const bool would_lift = hands_still && hero.touching<Carried>();
+        if ((hero.grounded() || holds_on(hero)) && !hero.pickedup && !would_lift) {
+            moves.push_back({way | Key::down, way | Key::down});
+        }
+        // What he carries is thrown only in a fight: on the way, a key or seed thrown away is lost.
+        if (armed && !(hands_still && hero.pickedup)) moves.push_back({way | Key::shift, way});
     }
     if (holds_on(hero) || hero.touching<ladder>()) moves.push_back({Key::up, Key::up});
-    if (armed) moves.push_back({KeySet(Key::up) | Key::shift, Key::up});
+    if (armed && !(hands_still && hero.pickedup)) moves.push_back({KeySet(Key::up) | Key::shift, Key::up});
     return moves;
 }
 
@@ -98,7 +103,7 @@ std::optional<KeyFrames> find_way(const Game& from, const Goal& goal) {
         State& state = states[open.top().second];
         open.pop();
         const auto start = std::move(state.game);
-        for (const Move& move : moves_for(start->hero(), goal.armed)) {
+        for (const Move& move : moves_for(start->hero(), goal.armed, goal.hands_still)) {
             auto game = std::make_unique<Game>(*start);
             for (int frame = 0; frame < 2 * frames_per_half && !game->change_pending(); ++frame) {
                 game->advance({.down = frame < frames_per_half ? move.first_half : move.second_half});

@@ -15,6 +15,8 @@ struct Goal {
     std::function<bool(const Game&)> arrived;
     /// He may fire and throw on the way, as in a fight.
     bool armed = false;
+    /// He neither lifts nor throws anything: what he carries he keeps.
+    bool hands_still = false;
     /// How many tries it may keep before it gives up.
     int patience = 25000;
     /// If set, a search that runs out of patience settles for the best try at least so many frames on, so that a

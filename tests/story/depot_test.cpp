@@ -1,0 +1,80 @@
+#include "core/presentation.h"
+#include "core/speech/dialog.h"
+#include "flow/services.h"
+#include "story/city/cassy.h"
+#include "support/play.h"
+#include "world/city/phonebooth.h"
+
+namespace acornaut {
+
+class Mushroom;
+class windblock;
+
+namespace {
+
+constexpr int burst_pipe_layer = 999996;
+
+class Depot : public ::testing::Test {
+protected:
+    Play play{Room::Level_6e};
+
+    void SetUp() override {
+        const Phonebooth& booth = play.the<Phonebooth>();
+        ASSERT_TRUE(play.until([&] { return booth.action == Phonebooth::Action::done2; })) << "out of the phone booth";
+    }
+
+    /// Reads whatever is said, and keeps the hero alive, until the condition holds.
+    bool talk_until(const std::function<bool()>& condition, int most_frames = 3000) {
+        for (int frame = 0; frame < most_frames; ++frame) {
+            if (condition()) return true;
+            play.global.health = normal_health;
+            play.tap(frame % 2 ? Key::enter : KeySet());
+        }
+        return condition();
+    }
+};
+
+TEST_F(Depot, TheSwitchBurstsTheMainWhoseFountainIsTheWayUpAndTheCellarIsDim) {
+    const Object& updraft = *play.game.first(type_of<windblock>());
+    EXPECT_FALSE(play.game.scenery.tiles(burst_pipe_layer).visible);
+    EXPECT_GT(updraft.x, 1100) << "parked out of reach";
+    EXPECT_TRUE(play.until([&] { return play.the<fade_in>().number == 0.3; }, {}, 100)) << "the cellar is dark";
+
+    play.drop_hero_at({32, 140});
+    ASSERT_TRUE(play.until([&] { return play.game.scenery.tiles(burst_pipe_layer).visible; }, {}, 120));
+    EXPECT_EQ(updraft.position(), Point(224, 112));
+    EXPECT_TRUE(play.until([&] { return play.the<fade_in>().number == 0; }, {}, 10)) << "and the light is back";
+
+    play.drop_hero_at({232, 280});
+    EXPECT_TRUE(play.until([&] { return play.hero().y < 120; }, {}, 60)) << "the spray lifts him";
+}
+
+TEST_F(Depot, CassyTakesHimIntoTheVanEvenWithoutAPorterAndAReloadResumesTheWalk) {
+    play.drop_hero_at({32, 140});
+    ASSERT_TRUE(play.until([&] { return play.game.scenery.tiles(burst_pipe_layer).visible; }, {}, 120));
+    play.drop_hero_at({700, 192});
+    ASSERT_TRUE(play.until([&] { return play.hero().taken_over(); }, Key::right, 120));
+    play.run(5);
+    const long visits = play.game.rooms_entered();
+    GameLoad(play.game);  // as after a death in the scene's room
+    ASSERT_TRUE(play.until([&] { return play.game.rooms_entered() != visits; }, {}, 10));
+    EXPECT_TRUE(play.hero().taken_over()) << "he walks on to Cassy";
+    EXPECT_GT(play.hero().velocity.x(), 0);
+    EXPECT_TRUE(play.game.scenery.tiles(burst_pipe_layer).visible) << "the fountain runs";
+
+    ASSERT_TRUE(talk_until([&] { return play.game.exists<Mushroom>(); }));
+    play.game.destroy_all<Mushroom>();  // as a power-up might
+    EXPECT_TRUE(talk_until([&] { return play.game.room() == Room::Level_6f; }));
+}
+
+TEST(Preview, ShowsTheCardAsksTouchPlayersForARatingAndGoesBackToTheTitle) {
+    for (const bool touch : {false, true}) {
+        Play play(Room::Level_preview, {.touch_screen = touch});
+        play.run(210);
+        EXPECT_EQ(play.game.notices.size(), touch ? 1u : 0u) << "touch " << touch;
+        EXPECT_TRUE(play.until([&] { return play.game.room() == Room::Menu; }, {}, 120));
+    }
+}
+
+}  // namespace
+}  // namespace acornaut

@@ -1,0 +1,79 @@
+#include "lab/listening.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+
+#include "platform/host/content_folder.h"
+#include "platform/host/openal_mixer.h"
+
+namespace acornaut::lab {
+namespace {
+
+template <class T>
+void put(std::ofstream& file, T value) {
+    file.write(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+}  // namespace
+
+Listener::Listener(std::string out) : out_(std::move(out)), device_(alcLoopbackOpenDeviceSOFT(nullptr)) {
+    static constexpr ALCint format[]{
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, rate, 0};
+    if (device_) mixer_ = host::OpenAlMixer::on(device_, host::find_content_folder(), format);
+    if (!mixer_) throw std::runtime_error("OpenAL has no loopback device to listen through");
+}
+
+Listener::~Listener() = default;
+
+Mixer* Listener::mixer() const { return mixer_.get(); }
+
+void Listener::hear_frame(int frames_per_second) {
+    const int samples = rate / std::max(1, frames_per_second);
+    const std::size_t at = heard_.size();
+    heard_.resize(at + std::size_t(samples) * channels);
+    alcRenderSamplesSOFT(device_, &heard_[at], samples);
+    mixer_->update(1000. / std::max(1, frames_per_second));
+}
+
+Listener::Loudness Listener::loudness() const {
+    Loudness found;
+    double power = 0;
+    for (const float sample : heard_) {
+        found.peak = std::max(found.peak, double(std::abs(sample)));
+        power += double(sample) * sample;
+        found.clipped += std::abs(sample) > 1;
+    }
+    found.rms = heard_.empty() ? 0 : std::sqrt(power / heard_.size());
+    return found;
+}
+
+void Listener::save() const {
+    // 16-bit PCM, which every tool reads.
+    std::ofstream file(out_, std::ios::binary);
+    const auto bytes = std::uint32_t(heard_.size() * 2);
+    file.write("RIFF", 4);
+    put(file, std::uint32_t(36 + bytes));
+    file.write("WAVEfmt ", 8);
+    put(file, std::uint32_t(16));
+    put(file, std::uint16_t(1));
+    put(file, std::uint16_t(channels));
+    put(file, std::uint32_t(rate));
+    put(file, std::uint32_t(rate * channels * 2));
+    put(file, std::uint16_t(channels * 2));
+    put(file, std::uint16_t(16));
+    file.write("data", 4);
+    put(file, bytes);
+    for (const float sample : heard_) put(file, std::int16_t(std::lround(std::clamp(sample, -1.f, 1.f) * 32767)));
+    if (!file) throw std::runtime_error("could not write " + out_);
+    const auto [peak, rms, clipped] = loudness();
+    std::cerr << "heard " << seconds() << " s: peak " << peak << ", rms " << rms << ", " << clipped
+              << " samples clipped\n";
+}
+
+}  // namespace acornaut::lab

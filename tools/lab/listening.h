@@ -1,0 +1,46 @@
+// What a run would sound like through the speakers, heard through OpenAL's loopback device and kept as a WAV file.
+#pragma once
+
+#include <AL/alc.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/mixer.h"
+
+namespace acornaut::host {
+class OpenAlMixer;
+}
+
+namespace acornaut::lab {
+
+class Listener {
+public:
+    static constexpr int rate = 44100, channels = 2;
+
+    explicit Listener(std::string out);
+    ~Listener();
+
+    Mixer* mixer() const;
+    /// Hears the time of one frame at the game's speed.
+    void hear_frame(int frames_per_second);
+    struct Loudness {
+        double peak = 0, rms = 0;
+        long clipped = 0;  ///< Samples beyond full scale.
+    };
+    Loudness loudness() const;
+    /// Interleaved, left first.
+    const std::vector<float>& heard() const { return heard_; }
+    double seconds() const { return double(heard_.size()) / channels / rate; }
+
+    /// Writes the file, and says how loud it came out.
+    void save() const;
+
+private:
+    std::string out_;
+    ALCdevice* device_;
+    std::unique_ptr<host::OpenAlMixer> mixer_;
+    std::vector<float> heard_;
+};
+
+}  // namespace acornaut::lab
