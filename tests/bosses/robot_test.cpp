@@ -73,6 +73,9 @@ TEST_F(RobotFight, EachOfCassysCountersCostsItALifeUntilItFallsAndTheLiftEndsThe
     ASSERT_TRUE(talk_until([&] { return !play.game.exists<Robot>(); }, 600)) << "it falls apart on the floor";
     const boss_start& arena = play.the<boss_start>();
     ASSERT_TRUE(talk_until([&] { return arena.action == boss_start::Action::end; }, 3000));
+    play.run(10);
+    play.die_and_return();  // The tally saved: the ending begins again, with the doorman parked.
+    EXPECT_EQ(play.the<Robot>().index, Robot::Intro::parked);
     for (int frame = 0; frame < 900 && play.hero().x < 1326; ++frame) {
         play.run(1, play.game.exists<dialog>() && frame % 2 ? KeySet(Key::enter) : KeySet(Key::right));
     }
@@ -110,6 +113,26 @@ TEST_F(RobotFight, AReloadSkipsTheIntroAndClosesTheArenaAtOnce) {
     EXPECT_TRUE(play.until([&] { return again.index == Robot::Intro::fight; }, {}, 300));
     EXPECT_TRUE(play.hero().in_control());
     EXPECT_FALSE(play.game.exists<dialog>());
+}
+
+TEST_F(RobotFight, ItsTouchShocksEvenABlinkingHeroAndAtItsLastLifeTheFloorBristles) {
+    Hero& player = play.hero();
+    player.hit = true;
+    player.start(Hero::blink_ends, 30);
+    player.move_to(robot.position());
+    play.run(1);
+    EXPECT_EQ(play.global.health, normal_health) << "blinking, he loses nothing";
+    EXPECT_EQ(player.attack, attack_launched) << "but he is thrown off";
+
+    for (int blow = 0; blow < 3; ++blow) {
+        strike_with_bomb();
+        ASSERT_TRUE(talk_until([&] { return robot.action != Robot::Action::hit; }, 200));
+    }
+    const Spikes& spike = play.the<Spikes>();
+    ASSERT_TRUE(talk_until([&] { return spike.y == Robot::floor_y; }, 300)) << "the saw raises them";
+    play.global.health = normal_health;
+    play.drop_hero_at(spike.beside(8, -20));
+    EXPECT_TRUE(play.until([&] { return play.global.health < normal_health; }, {}, 30));
 }
 
 TEST(Robot, StaysParkedOnceTheArenaIsBeaten) {

@@ -1,9 +1,11 @@
 #include "core/speech/dialog.h"
 #include "support/play.h"
+#include "world/carried/pickup.h"
 
 namespace acornaut {
 
 class Mushroom;
+class skip_cinematic;
 class switchblock;
 class fallplatform;
 class moving_platform;
@@ -153,6 +155,45 @@ TEST(Hero, WalksAndJumpsByTouch) {
     EXPECT_EQ(play.hero().x, 156);
 }
 
+TEST(Camera, FollowsTheHeroWithADeadZoneAndStaysInTheRoom) {
+    Play play(TestRoom(Room::Level_practice, 1280, 480)
+                  .hero_at({160, 464})
+                  .without_floor()
+                  .fill<block>({0, 464}, 1280)
+                  .fill<block>({1264, 0}, 16, 464));
+    play.run(2);
+    const View& view = play.game.view;
+    EXPECT_EQ(view.y, 480 - 240) << "the room's foot";
+    play.run(6, Key::right);
+    EXPECT_EQ(view.x, 0) << "up to 180 pixels from its left edge he walks alone";
+    play.run(40, Key::right);
+    EXPECT_EQ(view.x, play.hero().x - 180);
+    const double turned_at = view.x;
+    play.run(13, Key::left);
+    EXPECT_EQ(view.x, turned_at) << "turning back, the view waits until he is 140 pixels from its edge";
+    play.run(10, Key::left);
+    EXPECT_EQ(view.x, play.hero().x - 140);
+    play.run(400, Key::right);
+    EXPECT_EQ(view.x, 1280 - 320);
+}
+
+TEST(Hero, ThePadsDownSectorLeavesHisLoadAloneDuringADialog) {
+    Play play(TestRoom().place<pickup>({96, floor_y}), {.touch_screen = true});
+    play.run(2);
+    play.tap(Key::down);
+    ASSERT_TRUE(play.hero().pickedup);
+    say(play.hero(), {{.text = "Hold on to that."}});
+    play.run(2);
+    play.input.fingers[0] = {.down = true, .at = {120, 700}};
+    play.run(1);
+    play.input.fingers[0] = {};
+    play.run(1);
+    play.read_dialog();
+    play.run(2);
+    EXPECT_TRUE(play.hero().pickedup);
+    EXPECT_TRUE(play.the<pickup>().picked);
+}
+
 TEST(Dialog, HoldsTheHeroThroughItsLinesAndPauses) {
     Play play;
     const dialog& box = say(play.hero(), {{.text = "One", .pause = 10}, {.text = "Two", .automatic = 20}});
@@ -163,6 +204,21 @@ TEST(Dialog, HoldsTheHeroThroughItsLinesAndPauses) {
     EXPECT_EQ(box.index, 2);
     play.run(15);
     EXPECT_TRUE(play.hero().in_control());
+}
+
+TEST(Dialog, TwoPressesOfShiftSkipACutsceneWhetherTheHeroIsFreeOrTakenOver) {
+    for (const bool taken_over : {false, true}) {
+        Play play(TestRoom(Room::Intro1).place<skip_cinematic>({}));
+        play.run(2);
+        if (taken_over) play.hero().take_over();
+        const long rooms = play.game.rooms_entered();
+        play.tap(Key::shift);
+        play.run(20);
+        EXPECT_EQ(play.game.rooms_entered(), rooms) << "one press is not enough, though the free hero hears it too";
+        play.tap(Key::shift);
+        play.run(2);
+        EXPECT_EQ(play.game.rooms_entered(), rooms + 1) << taken_over;
+    }
 }
 
 TEST(Dialog, StandsAtTheTopOfTheViewWhenItsSpeakerHasGone) {

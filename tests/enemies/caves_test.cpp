@@ -4,11 +4,18 @@
 
 namespace acornaut {
 
+class Ballie;
+class Bat;
 class Bigfish;
 class Caveman;
 class Cracked_Stone;
 class Digger;
+class Licker;
+class Lizard;
 class Roller;
+class Skull;
+class Skullbone;
+class Spikey;
 class Spider;
 class Squid;
 
@@ -33,6 +40,20 @@ TEST(CaveEnemies, SpiderLapsABlockWithoutLosingHold) {
     EXPECT_EQ(sides.size(), 4u);
 }
 
+TEST(CaveEnemies, AWallSpiderCrawlsAlongItsWallAtTheSpeedItsRoomGivesIt) {
+    for (const double speed : {-1., 1.}) {
+        Play play(
+            TestRoom()
+                .fill<block>({240, 64}, 16, 144)
+                .place<Spider>({240, 150}, {{"rotation", "90"}, {"speed_x", "0"}, {"speed_y", std::to_string(speed)}}));
+        const Object& spider = play.the(type_of<Spider>());
+        play.run(20);
+        EXPECT_NEAR(spider.y, 150 + 20 * speed, 2);
+        EXPECT_EQ(spider.rotation, 90);
+        EXPECT_TRUE(spider.box().overlaps(Box{240, 64, 255, 207}.grown(2)));
+    }
+}
+
 TEST(CaveEnemies, DiggerDrillsThroughStonesAheadAndBelow) {
     Play play(TestRoom()
                   .fill<block>({144, 128}, 96)
@@ -40,6 +61,68 @@ TEST(CaveEnemies, DiggerDrillsThroughStonesAheadAndBelow) {
                   .place<Cracked_Stone>({240, 128})
                   .place<Digger>({160, 128}));
     EXPECT_TRUE(play.until([&] { return !play.game.exists<Cracked_Stone>(); }));
+}
+
+TEST(CaveEnemies, ADiggerWhoseStoneIsTakenAwayWaitsAndWalksOn) {
+    Play play(TestRoom().place<Cracked_Stone>({200, 192}).place<Digger>({170, 208}));
+    const Object& digger = play.the(type_of<Digger>());
+    ASSERT_TRUE(play.until([&] { return digger.velocity.x() == 0; }, {}, 100));
+    play.the(type_of<Cracked_Stone>()).destroy();
+    play.run(20);
+    EXPECT_EQ(digger.velocity.x(), 0);
+    EXPECT_TRUE(play.until([&] { return digger.velocity.x() != 0; }, {}, 40));
+}
+
+TEST(CaveEnemies, ABatSleepsUntilTheHeroComesAndThenHomesOnHim) {
+    Play play(TestRoom().fill<block>({224, 80}, 96).place<Bat>({272, 110}));
+    const Object& bat = play.the(type_of<Bat>());
+    play.run(60);
+    EXPECT_EQ(bat.position(), Point(272, 110));
+    play.drop_hero_at({236, 207});
+    ASSERT_TRUE(play.until([&] { return bat.position() != Point(272, 110); }, {}, 60));
+    play.drop_hero_at({60, 207});
+    EXPECT_TRUE(play.until([&] { return play.global.health < 60; }, {}, 300));
+}
+
+TEST(CaveEnemies, ALizardSpitsEightShardsAtAHeroNearby) {
+    Play play(TestRoom().place<Lizard>({300, 200}));
+    play.run(60);
+    EXPECT_FALSE(play.game.exists<Spikey>());
+    play.drop_hero_at({240, 207});
+    ASSERT_TRUE(play.until([&] { return play.game.exists<Spikey>(); }, {}, 120));
+    int shards = 0;
+    for (const Object& shard : play.game.each(type_of<Spikey>())) shards += shard.velocity.speed() > 3;
+    EXPECT_EQ(shards, 8);
+}
+
+TEST(CaveEnemies, ALickerLicksOnlyAHeroRightBelowIt) {
+    Play play(TestRoom().fill<block>({192, 84}, 96).fill<block>({224, 176}, 32).place<Licker>({240, 100}));
+    play.drop_hero_at({200, 207});
+    play.run(60);
+    EXPECT_EQ(play.global.health, 60);
+    play.drop_hero_at({240, 170});
+    EXPECT_TRUE(play.until([&] { return play.global.health < 60; }, {}, 60));
+}
+
+TEST(CaveEnemies, ASkullThrowsBonesWhileTheHeroIsNearAndTheyComeToRest) {
+    Play play(TestRoom().fill<block>({0, 192}, 80).place<Skull>({200, 208}).hero_at({40, 192}));
+    play.run(60);
+    EXPECT_FALSE(play.game.exists<Skullbone>());
+    play.drop_hero_at({150, 200});
+    EXPECT_TRUE(play.until([&] { return play.game.exists<Skullbone>(); }, {}, 30));
+}
+
+TEST(CaveEnemies, ABallieBouncesBetweenFloorAndCeiling) {
+    Play play(TestRoom().fill<block>({0, 96}, 640).place<Ballie>({300, 180}));
+    const Object& ballie = play.the(type_of<Ballie>());
+    int highest = 999, lowest = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+        play.run(1);
+        highest = std::min(highest, ballie.box().top);
+        lowest = std::max(lowest, ballie.box().bottom);
+    }
+    EXPECT_LT(highest, 120);
+    EXPECT_GT(lowest, 200);
 }
 
 TEST(CaveEnemies, StompedRollerRollsIntoTheWater) {
@@ -56,6 +139,10 @@ TEST(CaveEnemies, UprightSquidTurnsAtItsMarkers) {
 
 TEST(CaveEnemies, BigfishSwallowsASwimmer) {
     Play play(TestRoom().place<Waters>({0, 112}, {}, {20, 6}).place<Bigfish>({200, 160}));
+    ASSERT_TRUE(play.until([&] { return play.hero().attack == attack_launched; }, {}, 200));
+    play.run(5);
+    EXPECT_EQ(play.hero().gravity, 0);  // Held inside, where the water cannot lift him nor gravity pull him.
+    EXPECT_EQ(play.hero().position(), Point(0, 0));
     EXPECT_TRUE(play.until([&] { return play.hero().dead(); }, {}, 200));
 }
 

@@ -1,13 +1,23 @@
 // Every enemy of every world keeps the contract that shots, captors, the burning hero and the level memory rely on.
 #include "core/contracts/enemy.h"
+#include "core/terrain/blocks.h"
 #include "support/play.h"
 
 namespace acornaut {
 
+class Bat;
 class Digger;
+class Eikeltje;
+class Hapbloem;
+class Icecrystal;
+class Licker;
 class LooseCoin;
 class Penguin;
+class Pumpkin;
 class Rabbit;
+class Raven;
+class Roller;
+class Spikefrog;
 
 namespace {
 
@@ -22,16 +32,101 @@ std::vector<TypeId> every_enemy() {
     return found;
 }
 
-/// The enemy alone in the test room, a little ahead of the hero, after the game has been saved there.
+bool one_of(TypeId type, std::initializer_list<TypeId> types) { return std::ranges::find(types, type) != types.end(); }
+
+/// The enemy alone in the test room, a little ahead of the hero, after the game has been saved there. Those that
+/// cling to the ceiling hang under a ledge.
+TestRoom lair(TypeId type) {
+    if (!one_of(type, {type_of<Bat>(), type_of<Licker>()})) return TestRoom().place(type, {240, TestRoom::floor_y});
+    const double hangs = type == type_of<Bat>() ? 14 : 0;  // Its feet are on the ceiling, and it hangs below them.
+    return TestRoom().fill<block>({192, 84}, 96).place(type, {240, 100 + hangs});
+}
+
 struct Meeting {
-    explicit Meeting(TypeId type) : type(type), play(TestRoom().place(type, {240, TestRoom::floor_y})) { play.save(); }
+    explicit Meeting(TypeId type) : type(type), play(lair(type)) {
+        play.save();
+        placed = foe()->position();
+    }
 
     enemy* foe() const { return play.game.first(type) ? play.game.first(type)->as<enemy>() : nullptr; }
     bool gone() const { return !play.game.first(type); }
 
     TypeId type;
     Play play;
+    Point placed;
 };
+
+/// Puts the hero, falling, with his feet just inside the top of the enemy, or standing in its middle, for one frame.
+void meet(Play& play, const enemy& foe, bool from_above, bool deep = false) {
+    Hero& hero = play.hero();
+    if (from_above) {
+        hero.move_to({foe.x, deep ? foe.box().centre().y : foe.box().top - 4.0});
+        hero.pos = Pos::air;
+        hero.velocity.set(0, 5);
+    } else {
+        hero.move_to({foe.x, std::min<double>(foe.box().bottom, TestRoom::floor_y)});
+        hero.pos = Pos::ground;
+        hero.velocity.stop();
+    }
+    play.run(1);
+}
+
+TEST(EveryEnemy, IsStompedOrHurtsTheHeroByItsOwnRule) {
+    for (const TypeId type : every_enemy()) {
+        SCOPED_TRACE(type->name);
+        const bool unstompable =
+            one_of(type, {type_of<Hapbloem>(), type_of<Licker>(), type_of<Spikefrog>(), type_of<Icecrystal>()});
+        const bool undented = one_of(type, {type_of<Roller>(), type_of<Pumpkin>(), type_of<Rabbit>()});
+        {
+            Meeting meeting(type);
+            if (one_of(type, {type_of<Raven>(), type_of<Bat>()})) {  // Woken by the hero, it is on the wing.
+                meeting.play.hero().x = meeting.foe()->x - 40;
+                meeting.play.run(35);
+            }
+            const int life = meeting.foe()->life;
+            meet(meeting.play, *meeting.foe(), true, unstompable);
+            const Hero& hero = meeting.play.hero();
+            EXPECT_EQ(hero.velocity.y() < 0, !unstompable);
+            EXPECT_EQ(meeting.play.global.health, unstompable ? 50 : 60);
+            const int left = meeting.gone() ? 0 : meeting.foe()->life;
+            EXPECT_EQ(left, unstompable || undented ? life : life - 10);
+        }
+        {
+            Meeting meeting(type);
+            meet(meeting.play, *meeting.foe(), false);
+            meeting.play.run(15);  // Only once, for he blinks.
+            EXPECT_EQ(meeting.play.global.health, type == type_of<Rabbit>() ? 60 : 50);
+        }
+    }
+}
+
+TEST(EveryEnemy, AnAcornWoundsItUnlessItResistsAcorns) {
+    for (const TypeId type : every_enemy()) {
+        SCOPED_TRACE(type->name);
+        Meeting meeting(type);
+        enemy& foe = *meeting.foe();
+        const int life = foe.life;
+        const bool resists = foe.resists(Harm::acorn);
+        meeting.play.hero().create(type_of<Eikeltje>(), foe.box().centre()).velocity.stop();
+        meeting.play.run(1);
+        EXPECT_FALSE(meeting.play.game.exists<Eikeltje>());  // Spent, or glanced off.
+        const int left = meeting.gone() ? 0 : meeting.foe()->life;
+        EXPECT_EQ(left, resists ? life : life - 10);
+    }
+}
+
+TEST(EveryEnemy, ComesBackWhereItWasPlacedAfterADeathUnlessBeaten) {
+    for (const TypeId type : every_enemy()) {
+        SCOPED_TRACE(type->name);
+        Meeting meeting(type);
+        const bool remembered = !meeting.foe()->save_id.empty();
+        meeting.play.run(60);
+        meeting.play.die_and_return();
+        ASSERT_FALSE(meeting.gone());
+        EXPECT_LT(std::abs(meeting.foe()->x - meeting.placed.x), 8);
+        EXPECT_EQ(meeting.play.game.controller().enemycount, remembered ? 1 : 0);
+    }
+}
 
 TEST(EveryEnemy, DiesOfItsWoundsPaysOnceAndStaysBeatenAfterADeath) {
     const auto enemies = every_enemy();

@@ -1,15 +1,55 @@
 #include "core/contracts/enemy.h"
+#include "core/terrain/blocks.h"
 #include "support/play.h"
 
 namespace acornaut {
 
+class Eikel;
+class Frog;
 class Hapbloem;
 class Peer;
+class Runner;
 class Stronk;
 
 namespace {
 
 constexpr double floor_y = TestRoom::floor_y;
+
+TEST(FieldEnemies, EikelLeapsAtAHeroWhoJumpsInFrontOfIt) {
+    Play play(TestRoom().place<Eikel>({160, floor_y}));
+    const enemy& acorn = play.the<enemy>();
+    EXPECT_TRUE(play.until([&] { return acorn.x < 130; }));
+    EXPECT_EQ(acorn.velocity.y(), 0);
+    EXPECT_DOUBLE_EQ(acorn.velocity.x(), -1.5);
+    play.run(2, Key::space);
+    EXPECT_TRUE(play.until([&] { return acorn.velocity.y() < 0; }, Key::space, 10));
+    EXPECT_DOUBLE_EQ(acorn.velocity.x(), -2.5);
+}
+
+TEST(FieldEnemies, RunnerStandsAndDashesAlongItsLedgeWithoutFalling) {
+    Play play(TestRoom().fill<block>({160, 120}, 96).place<Runner>({208, 120}));
+    const enemy& runner = play.the<enemy>();
+    bool dashed = false;
+    for (int frame = 0; frame < 600; ++frame) {
+        play.run(1);
+        dashed = dashed || std::abs(runner.velocity.x()) == 4;
+        ASSERT_EQ(runner.y, 120);
+        ASSERT_TRUE(runner.x > 150 && runner.x < 266) << runner.x;
+    }
+    EXPECT_TRUE(dashed);
+}
+
+TEST(FieldEnemies, FrogHopsTowardTheHeroAndSlidesDownAWall) {
+    Play play(TestRoom().fill<block>({48, 112}, 16, 96).place<Frog>({160, floor_y}));
+    const enemy& frog = play.the<enemy>();
+    ASSERT_TRUE(play.until([&] { return frog.velocity.y() < 0; }, {}, 100));
+    EXPECT_LT(frog.velocity.x(), -2);
+    EXPECT_GT(frog.velocity.x(), -4);
+    EXPECT_LE(frog.velocity.y(), -6);
+    EXPECT_GT(frog.velocity.y(), -9);
+    play.drop_hero_at({40, 100});
+    EXPECT_TRUE(play.until([&] { return frog.x < 80 && frog.velocity.x() == 0 && !frog.grounded(); }, {}, 600));
+}
 
 TEST(FieldEnemies, PeerDropsOnTheHeroAndFloatsBackUp) {
     Play play(TestRoom().place<Peer>({140, 120}));

@@ -4,6 +4,7 @@
 
 namespace acornaut {
 
+class LooseCoin;
 class Spikefrog;
 class Sprout;
 class Squirrel;
@@ -57,7 +58,10 @@ TEST(Forest, ASpikefrogHuntsOnlyInItsBog) {
     EXPECT_EQ(play.the<enemy>().position(), lair);
 
     play.the<enemy>().vanish();
+    play.run(2);
     EXPECT_FALSE(play.game.exists<enemydie>());
+    EXPECT_FALSE(play.game.exists<LooseCoin>());
+    EXPECT_EQ(play.global.statkills, 0);
 }
 
 }  // namespace

@@ -4,6 +4,11 @@
 namespace acornaut {
 
 class Icecrystal;
+class Penguin;
+class Santa_caller;
+class Santa_present;
+class Santasled;
+class pick_penguin;
 class Sabre;
 class Snowman;
 class Thief;
@@ -40,6 +45,32 @@ TEST(SnowEnemies, CrystalMovesOnlyWhileTheHeroDoes) {
 TEST(SnowEnemies, SnowmanBombsReachAHeroWhoStandsStill) {
     Play play(TestRoom().place<Snowman>({190, 208}));
     EXPECT_TRUE(play.until([&] { return play.global.health < normal_health; }));
+}
+
+TEST(SnowEnemies, APenguinWaddlesHarmlesslyAndAStompStunsItIntoSomethingToCarry) {
+    Play play(TestRoom().place<Penguin>({140, TestRoom::floor_y}));
+    play.run(40, Key::right);
+    EXPECT_EQ(play.global.health, 60);
+    const Object& penguin = play.the(type_of<Penguin>());
+    play.drop_hero_at({penguin.x, penguin.box().top - 4.0});
+    play.hero().velocity.set(0, 5);
+    play.run(1);
+    EXPECT_LT(play.hero().velocity.y(), 0);
+    EXPECT_FALSE(play.game.exists<Penguin>());
+    EXPECT_TRUE(play.game.exists<pick_penguin>());
+    EXPECT_EQ(play.global.statkills, 0);
+}
+
+TEST(SnowEnemies, TheSledPassesOnceAndItsPresentsBlowUpOnTheGround) {
+    Play play(TestRoom().place<Santa_caller>({200, 150}, {}, {4, 4}));
+    play.drop_hero_at({210, 207});
+    ASSERT_TRUE(play.until([&] { return play.game.exists<Santasled>(); }, {}, 30));
+    EXPECT_TRUE(play.until([&] { return play.game.exists<Santa_present>(); }, {}, 30));
+    EXPECT_TRUE(
+        play.until([&] { return !play.game.exists<Santasled>() && !play.game.exists<Santa_present>(); }, {}, 300));
+    play.drop_hero_at({220, 207});
+    play.run(60);
+    EXPECT_FALSE(play.game.exists<Santasled>());
 }
 
 }  // namespace

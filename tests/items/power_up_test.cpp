@@ -40,6 +40,25 @@ TEST(PowerUps, EachRunsOutOnTimeAcrossARoomChangeAndIsNotStartedTwice) {
     }
 }
 
+TEST(PowerUps, EachComesBackWithTheTimeItHadAtTheSaveAndThenRunsOut) {
+    for (const Kind kind : {Kind::heart, Kind::regen, Kind::invincibility, Kind::ammo, Kind::fireballs,
+                            Kind::multiplyer, Kind::coin, Kind::magnet, Kind::shield, Kind::boost, Kind::bovimax}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Play play;
+        play.global.weapons[0] = {Kind::acorns, 1};
+        ASSERT_TRUE(use(play, kind));
+        play.run(10);
+        play.save();
+        const int left = play.the<object_powerup>().frames_left(object_powerup::runs_out);
+        play.run(20);
+        play.die_and_return();
+        ASSERT_EQ(play.game.exists<object_powerup>(), kind != Kind::heart);  // A heart's blink is never restored.
+        if (kind == Kind::heart) continue;
+        EXPECT_NEAR(play.the<object_powerup>().frames_left(object_powerup::runs_out), left, 3);
+        EXPECT_TRUE(play.until([&] { return !play.game.exists<object_powerup>(); }, {}, left + 3));
+    }
+}
+
 TEST(PowerUps, ADeathBringsBackThoseOfTheLastSave) {
     Play play;
     use(play, Kind::regen);
@@ -77,9 +96,11 @@ TEST(PowerUps, AVortexComesBackWithALoadButEndsWithItsRoom) {
     Play play;
     use(play, Kind::vortex);
     play.save();
+    play.run(40, Key::right);
     play.die_and_return();
     play.run(2);
-    EXPECT_TRUE(play.game.exists<Vortex>());
+    ASSERT_TRUE(play.game.exists<Vortex>());
+    EXPECT_EQ(play.the(type_of<Vortex>()).position(), play.hero().beside(0, -50));
     play.game.go_to(Room::Level_1b);
     play.run(2);
     EXPECT_FALSE(play.game.exists<object_powerup>());

@@ -4,6 +4,9 @@
 #include "support/play.h"
 
 namespace acornaut {
+
+class item_bubble;
+
 namespace {
 
 constexpr int slide_frames = 11;
@@ -60,6 +63,45 @@ TEST(Trader, SwapsOnlyWhatTheHeroStillHasWhenTheWorldFreezes) {
         play.run(60);
         EXPECT_EQ(play.global.items[0], spent ? Kind::no_item : Kind::shield);
         EXPECT_EQ(play.global.weapon().kind, spent ? Kind::acorns : Kind::none);
+    }
+}
+
+/// What is bought or bartered goes to a free slot, or waits in a bubble beside the hero while every slot is taken.
+TEST(Trade, DeliversToAFreeSlotOrLeavesABubbleWhenEverySlotIsTaken) {
+    for (const bool by_touch : {false, true}) {
+        for (const bool full : {false, true}) {
+            SCOPED_TRACE(by_touch);
+            SCOPED_TRACE(full);
+            {
+                Play play;
+                if (full) play.global.items = {Kind::heart, Kind::magnet, Kind::boost};
+                play.global.money = 30;
+                open_shop(play.game, {}, {{{Kind::shield, 25}}});
+                play.run(slide_frames);
+                by_touch ? tap_view(play, {110, 95}) : play.tap(Key::digit1);
+                by_touch ? tap_view(play, {200, 160}) : play.tap(Key::space);
+                play.run(60);
+                EXPECT_EQ(play.global.money, 5);
+                EXPECT_EQ(play.global.items[0], full ? Kind::heart : Kind::shield);
+                EXPECT_EQ(play.game.exists<item_bubble>(), full);
+            }
+            {
+                Play play;
+                play.global.weapons = {{{Kind::acorns, 15}}};
+                if (full) {
+                    play.global.weapons = {
+                        {{Kind::acorns, 15}, {Kind::bomb, 1}, {Kind::dog, 1}, {Kind::dart, 1}, {Kind::trap, 1}}};
+                }
+                open_trader(play.game, {}, {"Swap?", Kind::acorns, 10, Kind::zap, 5});
+                play.run(slide_frames + 1);
+                by_touch ? tap_view(play, {160, 136}) : play.tap(Key::enter);
+                play.run(60);
+                EXPECT_EQ(play.global.weapons[0].ammunition, 5);
+                EXPECT_EQ(play.global.weapons[1].kind, full ? Kind::bomb : Kind::zap);
+                EXPECT_EQ(play.game.exists<item_bubble>(), full);
+                EXPECT_TRUE(play.hero().in_control());
+            }
+        }
     }
 }
 

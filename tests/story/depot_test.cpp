@@ -67,5 +67,14 @@ TEST_F(Depot, CassyTakesHimIntoTheVanEvenWithoutAPorterAndAReloadResumesTheWalk)
     EXPECT_TRUE(talk_until([&] { return play.game.room() == Room::Level_6f; }));
 }
 
+TEST(Preview, ShowsTheCardAsksTouchPlayersForARatingAndGoesBackToTheTitle) {
+    for (const bool touch : {false, true}) {
+        Play play(Room::Level_preview, {.touch_screen = touch});
+        play.run(210);
+        EXPECT_EQ(play.game.notices.size(), touch ? 1u : 0u) << "touch " << touch;
+        EXPECT_TRUE(play.until([&] { return play.game.room() == Room::Menu; }, {}, 120));
+    }
+}
+
 }  // namespace
 }  // namespace acornaut

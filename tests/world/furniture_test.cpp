@@ -1,11 +1,23 @@
 // Carried things, containers, switches and springs, worked by the real hero.
+#include "core/contracts/enemy.h"
+#include "sprites/world/plants.h"
 #include "support/play.h"
 #include "world/carried/pickup.h"
 
 namespace acornaut {
 
 class Checkpoint;
+class Bandit;
+class Cbelt;
 class Chest;
+class Coin;
+class Crate;
+class Flower;
+class Icechest;
+class Jackpot;
+class Machine;
+class Zeppelin;
+class shop;
 class Mushroom;
 class Spring;
 class Suprise;
@@ -43,6 +55,73 @@ TEST(Containers, KeyChestIsSpentOnlyOnceItsKeyHasOpenedTheBox) {
     ASSERT_TRUE(play.until([&] { return play.game.exists<Spring>(); }, Key::right));
     EXPECT_TRUE(play.global.save.holds(chest));
     EXPECT_FALSE(play.game.exists<pickup>());
+}
+
+TEST(Containers, AThrownKeyBreaksAnIceChestWhichPaysAndIsRememberedAtOnce) {
+    Play play(TestRoom().place<pickup>({96, floor_y}).place<Icechest>({140, floor_y}, {{"coins", "2"}}));
+    const std::string chest = get_saveid({140, floor_y}, play.game.room());
+    play.run(2);
+    play.tap(Key::down);
+    ASSERT_TRUE(play.hero().pickedup);
+    play.tap(Key::shift);
+    ASSERT_TRUE(play.until([&] { return !play.game.exists<Icechest>(); }, {}, 60));
+    EXPECT_TRUE(play.global.save.holds(chest));
+    EXPECT_GT(play.game.count<Coin>(), 0);
+}
+
+TEST(Containers, ACrateFallsFromItsPoppedBlimpOntoAnEnemy) {
+    Play play(TestRoom().place<Zeppelin>({300, 60}).place<Crate>({300, 95}).place<Mushroom>(
+        {330, floor_y}, {{"coins", "0"}}));  // It walks under the crate.
+    play.run(2);
+    const enemy& foe = *play.the(type_of<Mushroom>()).as<enemy>();
+    const int life = foe.life;
+    play.drop_hero_at({300, 20});
+    ASSERT_TRUE(play.until([&] { return !play.game.exists<Zeppelin>(); }, {}, 40));
+    ASSERT_TRUE(play.until([&] { return foe.life < life; }, {}, 60));
+    EXPECT_EQ(foe.life, life - 20);
+    play.run(21);
+    EXPECT_FALSE(play.game.exists<Crate>()) << "it breaks on the enemy";
+}
+
+TEST(Containers, TheBanditPaysOneRouletteAndTheFlowerItsCoinsOnce) {
+    Play play(TestRoom().place<Bandit>({200, floor_y}).place<Flower>({400, floor_y}));
+    play.run(2);
+    play.drop_hero_at({214, 150});
+    ASSERT_TRUE(play.until([&] { return play.game.exists<Jackpot>(); }, {}, 120));
+    ASSERT_TRUE(play.until([&] { return !play.game.exists<Jackpot>(); }, {}, 2000));
+    play.drop_hero_at({214, 150});
+    play.run(120);
+    EXPECT_FALSE(play.game.exists<Jackpot>()) << "a bandit pays once";
+
+    play.drop_hero_at({400, 190});
+    EXPECT_TRUE(play.until([&] { return play.game.exists<Coin>(); }, {}, 60));
+    EXPECT_EQ(play.the(type_of<Flower>()).sprite, Sprite::s_flowerdance);
+    play.run(300);
+    ASSERT_FALSE(play.game.exists<Coin>());
+    play.drop_hero_at({400, 190});
+    play.run(60);
+    EXPECT_FALSE(play.game.exists<Coin>()) << "it tips the hero once";
+}
+
+TEST(Containers, TheVendingMachineOpensItsShopToTheUpKey) {
+    Play play(TestRoom().place<Machine>({200, floor_y}));
+    play.run(2);
+    play.drop_hero_at({200, 150});
+    play.run(30);
+    play.tap(Key::up);
+    play.run(2);
+    EXPECT_TRUE(play.game.exists<shop>());
+}
+
+TEST(Conveyor, CarriesWhatStandsOnItOnePixelAFrame) {
+    Play play(TestRoom().place<Cbelt>({160, floor_y - 16}).place<pickup>({190, floor_y - 16}));
+    play.run(2);
+    play.drop_hero_at({170, floor_y - 20});
+    play.run(20);
+    const double hero = play.hero().x, key = play.the<pickup>().x;
+    play.run(10);
+    EXPECT_EQ(play.hero().x, hero + 10);
+    EXPECT_EQ(play.the<pickup>().x, key + 10);
 }
 
 TEST(Beanstalk, HasALadderForEveryPieceButItsTipAndAtLeastOne) {

@@ -7,6 +7,7 @@ class Boat;
 class Cannon;
 class Cannonball;
 class Forestplatform_right;
+class Forestplatform_swing;
 class Hook_horiz;
 class Hook_vert;
 class Waterblock;
@@ -40,6 +41,41 @@ TEST(Rides, FallingWeightFlingsTheHeroOffTheSeesaw) {
     play.run(10);
     play.game.create<Weight>({240, 0});
     EXPECT_TRUE(play.until([&] { return play.hero().y < -200; }, {}, 90));
+}
+
+TEST(Rides, AnEmptySeesawTipsUnderTheHeroAndBackWhenHeLeavesEarly) {
+    Play play(TestRoom().place<Wip>({160, 192}));
+    const Object& left = play.the(type_of<Wip>());
+    play.run(2);
+    play.drop_hero_at({240, 150});  // Onto the raised right end.
+    ASSERT_TRUE(play.until([&] { return left.velocity.y() != 0; }, {}, 60));
+    EXPECT_EQ(left.velocity.y(), -2) << "the left end rises as the right sinks";
+    play.run(5);
+    play.tap(Key::space);
+    ASSERT_TRUE(play.until([&] { return left.velocity.y() > 0; }, {}, 10)) << "left before the tilt was done";
+    EXPECT_EQ(left.velocity.y(), 2);
+    EXPECT_TRUE(play.until([&] { return left.velocity.y() == 0; }, {}, 30));
+    EXPECT_EQ(left.y, 192);
+}
+
+TEST(Rides, ThePendulumPlatformSwingsToAndFroOnItsOwn) {
+    Play play(TestRoom().place<Forestplatform_swing>({300, 150}));
+    const Object& log = play.the(type_of<Forestplatform_swing>());
+    int frames = 0;
+    while (log.velocity.speed() > 0 || frames == 0) {
+        play.run(1);
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 22, 1) << "from the bottom to the right end";
+    EXPECT_NEAR(log.y, 150 - 56, 0.01);
+    play.run(2);
+    frames = 0;
+    while (log.velocity.speed() > 0 || frames < 2) {
+        play.run(1);
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 44, 2) << "from end to end";
+    EXPECT_LT(log.x, 300);
 }
 
 TEST(Rides, BoatKeepsItsRiderDryUpToTheWall) {

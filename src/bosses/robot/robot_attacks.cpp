@@ -15,34 +15,25 @@ class Cassy;
 
 namespace {
 
-using Action = Robot::Action;
+using enum Robot::Action;
 
-/// What follows each attack, for lives 1 to 4.
-Action next_attack(int life, Action finished) {
-    switch (life) {
-        case 4:
-            return finished == Action::laser ? Action::saw : finished == Action::saw ? Action::balls : Action::laser;
-        case 3:
-            return finished == Action::laser ? Action::gun
-                   : finished == Action::gun ? Action::saw
-                   : finished == Action::saw ? Action::balls
-                                             : Action::laser;
-        case 2:
-            return finished == Action::saw     ? Action::balls
-                   : finished == Action::balls ? Action::gun
-                   : finished == Action::gun   ? Action::laser
-                                               : Action::saw;
-        default:
-            return finished == Action::saw     ? Action::gun
-                   : finished == Action::gun   ? Action::balls
-                   : finished == Action::balls ? Action::laser
-                                               : Action::saw;
-    }
+/// What follows each attack, for lives 1 to 4: after the laser, the saw, the gun and the balls.
+constexpr Robot::Action next_attacks[4][4]{
+    {saw, gun, balls, laser},
+    {saw, balls, laser, gun},
+    {gun, balls, saw, laser},
+    {saw, balls, laser, laser},  // At four lives the gun never comes.
+};
+
+Robot::Action next_attack(int life, Robot::Action finished) {
+    const int column = std::clamp(static_cast<int>(finished) - static_cast<int>(laser), 0, 3);
+    return next_attacks[std::clamp(life, 1, 4) - 1][column];
 }
 
 /// What opens the fight at each life after a hit.
-Action first_attack(int life) { return life == 3 ? Action::laser : life == 2 ? Action::gun : Action::saw; }
+Robot::Action first_attack(int life) { return life == 3 ? laser : life == 2 ? gun : saw; }
 
+/// What Cassy brings for each life, from 1 to 4, and how she says to use it.
 struct Counter {
     TypeId type;
     Point offset, speed;
@@ -50,31 +41,16 @@ struct Counter {
     std::string_view line;
 };
 
-Counter counter_for(int life) {
-    switch (life) {
-        case 4:
-            return {
-                type_of<Robot_pick>(), {0, -10}, {3, -5}, 60, "Catch! A bomb! Lift it, then throw it right at him!"};
-        case 3:
-            return {type_of<Robot_pick>(),
-                    {0, -10},
-                    {3, -5},
-                    60,
-                    "Another bomb! Jump as you throw, to reach him up there!"};
-        case 2:
-            return {type_of<pick_magnet>(),
-                    {0, -10},
-                    {3, -5},
-                    80,
-                    "A magnet! Hold it up, catch one of his balls, and walk it into him!"};
-        default:
-            return {type_of<pick_mirror>(),
-                    {5, -10},
-                    {1, -7},
-                    80,
-                    "A mirror! Stand in his laser and bounce it back into his eye!"};
-    }
-}
+const Counter counters[4]{
+    {type_of<pick_mirror>(), {5, -10}, {1, -7}, 80, "A mirror! Stand in his laser and bounce it back into his eye!"},
+    {type_of<pick_magnet>(),
+     {0, -10},
+     {3, -5},
+     80,
+     "A magnet! Hold it up, catch one of his balls, and walk it into him!"},
+    {type_of<Robot_pick>(), {0, -10}, {3, -5}, 60, "Another bomb! Jump as you throw, to reach him up there!"},
+    {type_of<Robot_pick>(), {0, -10}, {3, -5}, 60, "Catch! A bomb! Lift it, then throw it right at him!"},
+};
 
 constexpr double cassy_post_limit = 760, cassy_start = 750;
 
@@ -336,7 +312,7 @@ void Robot::delivery_timer() {
 
 void Robot::throw_counter(Object& thief) {
     thief.velocity.set_x(0);
-    const Counter counter = counter_for(life);
+    const Counter& counter = counters[std::clamp(life, 1, 4) - 1];
     Object& gadget = create(counter.type, thief.position() + counter.offset);
     gadget.velocity.set(counter.speed.x, counter.speed.y);
     say(*this, {{.text = std::string(counter.line), .speaker = type_of<Cassy>(), .automatic = counter.said_for}},

@@ -30,11 +30,11 @@ const Subject cassy_speaks = type_of<Cassy>();
 
 std::vector<Line> first_look() {
     return {{"Psst! There it is: the green crystal. On a crate. In an empty hall.", cassy_speaks},
-            {"Nobody guards treasure this badly. Go on, sprout, it's all yours."}};
+            {"Nobody guards treasure this badly. Go on, partner, it's all yours."}};
 }
 
 std::vector<Line> bait_talk() {
-    return {{"A fake! Painted glass and a spark. That was bait, sprout.", cassy_speaks},
+    return {{"A fake! Painted glass and a spark. That was bait, partner.", cassy_speaks},
             {"Which makes us the fish. Hmm. Does the ceiling always hum like that?"}};
 }
 
@@ -42,7 +42,7 @@ std::vector<Line> gloating(Subject screen) {
     return {{.text = "Oh no. Not HIM.", .speaker = cassy_speaks, .automatic = 40},
             {"Good evening, gardener. And Cassy! Robbing me AGAIN, my dear?", screen},
             {.text = "Did you like my little crystal? It cost me almost nothing.", .pause = 20},
-            {.text = "The real one hangs upstairs, with the others, in my Day Switch.", .pause = 20},
+            {.text = "The real ones? Safe and sound, where you will never reach them.", .pause = 20},
             {"At midnight I switch off the sun. After that, daylight is extra."},
             {"You will not be there to see it, I fear. Meet my doorman."},
             {"He opens no doors. He closes cases. Yours, for instance."},

@@ -89,14 +89,15 @@ private:
 
     void draw_heading(const Painter& painter) const override {
         painter.sprite(Sprite::s_coinscreen, 0, {160, 0});
-        draw_coins(painter, global().money, {148, 17}, 1);
+        draw_coins(painter, global().money, {148, 17}, 1, {7, -14});
     }
 
-    void draw_coins(const Painter& painter, int coins, Point at, double opacity) const {
+    /// The coin, and beside it "x" and the count, from the top left corner of the "x".
+    void draw_coins(const Painter& painter, int coins, Point at, double opacity, Point text_at = {6, -14}) const {
         TextStyle text = figures;
         text.alpha = opacity;
         painter.sprite(Sprite::s_coin, controller().frame, at, {.alpha = opacity});
-        painter.text("x" + std::to_string(coins), at + Point{6, -14}, text);
+        painter.text("x" + std::to_string(coins), at + text_at, text);
     }
 
     std::optional<int> buyitem;  ///< The offer that is selected.

@@ -38,9 +38,9 @@ constexpr ParticleLook spray{.sprite = Sprite::s_glow,
 const Subject cassy_speaks = type_of<Cassy>();
 
 std::vector<Line> the_plan() {
-    return {{.text = "Psst! Up here, sprout!", .speaker = cassy_speaks, .automatic = 40},
+    return {{.text = "Psst! Up here, partner!", .speaker = cassy_speaks, .automatic = 40},
             {.text = "See the van? Those drillmen are loading it for the mole's tower.", .pause = 20},
-            {"Wherever his cargo goes, his crystal goes. So we go with the cargo."},
+            {"Wherever his cargo goes, his crystals go. So we go with the cargo."},
             {"They load up, we hop in the back, and nobody counts the boxes."},
             {"And if the guard wakes up, you stomp him. Teamwork!"}};
 }

@@ -98,16 +98,15 @@ void Dracula::head_for_weight() {
     index = State::fetching;
 }
 
-void Dracula::lift_weight() {
+void Dracula::lift_weight(Weight& weight) {
     if (index != State::fetching) return;
     index = State::lifting;
     velocity.set(0, -1);
     frame_speed = 0.7;
-    for (Weight& weight : each<Weight>()) {
-        weight.blocked = true;
-        weight.halt();
-        weight.depth = depths::count - 1;
-    }
+    // Only the one he came for: another may still be falling from the witch's spell.
+    weight.blocked = true;
+    weight.halt();
+    weight.depth = depths::count - 1;
     say(*this, {{.text = "Press UP or DOWN and I drop it on her!", .speaker = type_of<Dracula>(), .automatic = 60}},
         Hold::unlock);
 }
@@ -115,6 +114,7 @@ void Dracula::lift_weight() {
 void Dracula::drop_weight() {
     fly_off(velocity.x(), -2);
     for (Weight& weight : each<Weight>()) {
+        if (!weight.blocked) continue;
         weight.blocked = false;
         weight.die = true;
         weight.velocity.set_y(2);

@@ -6,6 +6,8 @@
 
 namespace acornaut {
 
+class Weight;
+
 class Dracula final : public Actor {
 public:
     /// Rooms give the first state by its number.
@@ -53,7 +55,7 @@ public:
     /// The hero calls for the weight to be dropped.
     void on_use() override;
     void on_draw(const Painter& painter) const override;
-    void lift_weight();
+    void lift_weight(Weight& weight);
 
 private:
     enum Timer : TimerId { state_ends, bobs };

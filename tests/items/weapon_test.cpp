@@ -1,0 +1,98 @@
+// Every weapon, fired by the hero with the fire key, at an enemy that it can hurt and at one that is immune to it.
+#include "core/contracts/enemy.h"
+#include "items/services.h"
+#include "support/play.h"
+
+namespace acornaut {
+
+class Mushroom;
+class Penguin;
+class Spikefrog;
+
+namespace {
+
+struct Shot {
+    Kind weapon;
+    std::optional<Harm> resisted_by;  ///< None: nothing is immune to it.
+    Kind item = Kind::none;           ///< Running while it is fired.
+};
+
+const Shot shots[]{
+    {Kind::acorns, Harm::acorn},    {Kind::thunder, Harm::thunder},
+    {Kind::bomb, Harm::explosion},  {Kind::dog, Harm::dog},
+    {Kind::bubble, Harm::bubble},   {Kind::icebeam, Harm::ice},
+    {Kind::rocket, Harm::rocket},   {Kind::dart, Harm::dart},
+    {Kind::trap, Harm::trap},       {Kind::spike, Harm::spike},
+    {Kind::magicbeam, Harm::magic}, {Kind::zap, Harm::zap},
+    {Kind::force_cannon, {}},       {Kind::acorns, Harm::fireball, Kind::fireballs},
+};
+
+/// A mushroom ahead of the hero, who fires once at it.
+struct Range {
+    Range(const Shot& shot, Resistances res) : play(TestRoom().place<Mushroom>({200, TestRoom::floor_y})) {
+        play.global.weapons[0] = {shot.weapon, 3};
+        play.global.gun = 0;
+        play.global.items[0] = shot.item;
+        if (shot.item != Kind::none) Item_use(play.game, 0);
+        target().res = res;
+        play.run(1);
+        play.tap(Key::shift);
+        play.run(5);
+    }
+    enemy* foe() const {
+        Object* found = play.game.first(type_of<Mushroom>());
+        return found ? found->as<enemy>() : nullptr;
+    }
+    enemy& target() const { return *foe(); }
+    /// Gone, captured or wounded.
+    bool harmed() const { return !foe() || foe()->freeze || foe()->life < 10; }
+
+    Play play;
+};
+
+TEST(Weapons, EachHarmsAnEnemyAndSparesOneImmuneToIt) {
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(static_cast<int>(shot.weapon));
+        SCOPED_TRACE(static_cast<int>(shot.item));
+        {
+            Range range(shot, {});
+            EXPECT_EQ(range.play.global.weapon().ammunition, shot.item == Kind::none ? 2 : 3);
+            EXPECT_TRUE(range.play.until([&] { return range.harmed(); }, {}, 150));
+        }
+        if (!shot.resisted_by) {
+            Range range(shot, {Harm::acorn, Harm::thunder, Harm::explosion, Harm::dog, Harm::bubble, Harm::ice,
+                               Harm::rocket, Harm::dart, Harm::trap, Harm::spike, Harm::magic, Harm::zap});
+            EXPECT_TRUE(range.play.until([&] { return range.harmed(); }, {}, 150));
+            continue;
+        }
+        Range range(shot, {*shot.resisted_by});
+        range.play.run(150);
+        EXPECT_FALSE(range.harmed());
+    }
+}
+
+/// The penguin is the ice machine's to remember, and the spiny frog of the bog comes back whenever its room does.
+TEST(Weapons, ThoseThatEatOrRemoveRememberNothingForAPenguinOrAFrogOfTheBog) {
+    for (const TypeId quarry : {type_of<Penguin>(), type_of<Spikefrog>()}) {
+        for (const Kind weapon : {Kind::dog, Kind::force_cannon, Kind::magicbeam, Kind::vortex}) {
+            SCOPED_TRACE(quarry->name);
+            SCOPED_TRACE(static_cast<int>(weapon));
+            Play play(TestRoom().place(quarry, {180, TestRoom::floor_y}));
+            if (is_weapon(weapon)) {
+                play.global.weapons[0] = {weapon, 3};
+                play.tap(Key::shift);
+            } else {
+                play.global.items[0] = weapon;
+                ASSERT_TRUE(Item_use(play.game, 0));
+            }
+            play.run(200);
+            EXPECT_TRUE(play.global.save.entries().empty());
+            if (quarry == type_of<Penguin>()) {
+                EXPECT_EQ(play.global.statkills, 0);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace acornaut
