@@ -166,7 +166,6 @@ private:
 
     bool go(Point goal) { return go(stand_at(goal)); }
 
-    /// Wears the boss down, one wound at a time, by looking ahead for the stomps and shots that hurt it.
     /// The boss is gone and the hero free, or the game has left the arena, as a Time Trial does at once.
     std::function<bool()> won_fight() {
         return [this, arena = game.room()] {
@@ -174,6 +173,7 @@ private:
         };
     }
 
+    /// Wears the boss down, one wound at a time, by looking ahead for the stomps and shots that hurt it.
     bool fight() {
         return struggle([](const Game& copy) { return boss_of(copy); },
                         [](const Game& copy) {
