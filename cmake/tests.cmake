@@ -25,3 +25,11 @@ add_test(NAME tiled COMMAND ${PROJECT_SOURCE_DIR}/tests/tiled_test.sh $<TARGET_F
                             ${PROJECT_SOURCE_DIR}/content/rooms)
 add_test(NAME window COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" ${PROJECT_SOURCE_DIR}/tests/window_test.sh
                              $<TARGET_FILE:acornaut>)
+
+# A whole world in Time Trial: the title's level select, the world's own routes, and a boss route that ends at the
+# tally, since the trial goes back to the title from there.
+set(woods_routes Level_4a Level_4b Level_4c Level_4d Level_4e Level_4f)
+list(TRANSFORM woods_routes PREPEND ${PROJECT_SOURCE_DIR}/tests/routes/)
+list(TRANSFORM woods_routes APPEND .route)
+add_test(NAME trial-woods COMMAND acornaut-lab pilot ${PROJECT_SOURCE_DIR}/tests/trials/woods/Menu.route ${woods_routes}
+                                  ${PROJECT_SOURCE_DIR}/tests/trials/woods/Level_4g.route)

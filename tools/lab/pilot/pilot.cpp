@@ -178,6 +178,13 @@ private:
 
     bool go(Point goal) { return go(stand_at(goal)); }
 
+    /// The boss is gone and the hero free, or the game has left the arena, as a Time Trial does at once.
+    std::function<bool()> won_fight() {
+        return [this, arena = game.room()] {
+            return game.room() != arena || (!boss_of(game) && game.hero().in_control());
+        };
+    }
+
     /// Wears the boss down, one wound at a time, by looking ahead for the stomps and shots that hurt it.
     bool fight() {
         return struggle([](const Game& copy) { return boss_of(copy); },
@@ -185,7 +192,7 @@ private:
                             const boss* foe = boss_of(copy);
                             return foe && foe->life > 0 ? foe->life : 0;
                         },
-                        [this] { return !boss_of(game) && game.hero().in_control(); });
+                        won_fight());
     }
 
     /// The same, waiting near a spot rather than going after the boss, for a boss that is fought from afar.
@@ -195,7 +202,7 @@ private:
                             const boss* foe = boss_of(copy);
                             return foe && foe->life > 0 ? foe->life : 0;
                         },
-                        [this] { return !boss_of(game) && game.hero().in_control(); }, spot);
+                        won_fight(), spot);
     }
 
     /// One wound of the boss, for a boss that takes its wounds from what is brought to the hero.
