@@ -19,6 +19,7 @@ constexpr int patience = 3000;
 /// A fight that has not been won in so many frames is lost.
 constexpr int longest_fight = 9000;
 constexpr double height_weight = 0.3;
+constexpr int low_health = 2 * health_per_heart;
 
 /// What one stay in a room took.
 struct Stay {
@@ -58,6 +59,7 @@ public:
         std::istringstream words(line);
         std::string verb;
         words >> verb >> std::ws;
+        if (!verb.empty()) heal_if_low();
         std::string rest(std::istreambuf_iterator<char>(words), {});
         while (!rest.empty() && rest.back() == ' ') rest.pop_back();
         std::istringstream numbers(rest);
@@ -131,6 +133,16 @@ private:
     /// The next frame would open a room that has no file: the keys that lead out of the room stop there.
     bool bound_for_unbuilt_room() const {
         return game.change_pending() && !std::filesystem::exists(rooms.file_of(game.heading_for()));
+    }
+
+    /// On his last hearts he uses a heart from his items, if he holds one, as a person would.
+    void heal_if_low() {
+        if (game.global.health > low_health || !game.hero().in_control() || game.change_pending()) return;
+        constexpr Key slot_keys[]{Key::digit1, Key::digit2, Key::digit3};
+        const auto heart = std::ranges::find(game.global.items, Kind::heart);
+        if (heart == game.global.items.end()) return;
+        const Key key = slot_keys[heart - game.global.items.begin()];
+        press({key, key, key, {}, {}, {}});
     }
 
     bool press(const KeyFrames& frames) {
@@ -386,7 +398,7 @@ int pilot_command(Arguments& arguments) {
         if (record && !(std::ofstream(*record) << format_keys(pilot.pressed) << std::flush))
             throw ContentError(*record, "cannot be written");
     };
-    for (const auto& route : arguments.operands(1, record ? 1 : SIZE_MAX)) {
+    for (const auto& route : arguments.operands(1, SIZE_MAX)) {
         const std::string name = std::filesystem::path(route).stem();
         const Room room = rooms.open(name);
         if (first || pilot.at_unbuilt_room || pilot.game.room() != room) {
