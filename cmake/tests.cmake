@@ -33,3 +33,13 @@ list(TRANSFORM woods_routes PREPEND ${PROJECT_SOURCE_DIR}/tests/routes/)
 list(TRANSFORM woods_routes APPEND .route)
 add_test(NAME trial-woods COMMAND acornaut-lab pilot ${PROJECT_SOURCE_DIR}/tests/trials/woods/Menu.route ${woods_routes}
                                   ${PROJECT_SOURCE_DIR}/tests/trials/woods/Level_4g.route)
+
+# World 4 in one go, as a player would: the nymph's glade to the mountains, with the three diamonds, the Shadowman's
+# bonus stage, and every phase of the witch.
+set(woods_tour Level_4cs1 Level_4a Level_4b Level_4c Level_4d Level_4e Level_4f)
+list(TRANSFORM woods_tour PREPEND ${PROJECT_SOURCE_DIR}/tests/routes/)
+list(TRANSFORM woods_tour APPEND .route)
+add_test(NAME tour-woods
+         COMMAND acornaut-lab pilot ${woods_tour} ${PROJECT_SOURCE_DIR}/tests/trials/woods-bonus/Level_4g.route
+                 ${PROJECT_SOURCE_DIR}/tests/routes/Level_4bonus.route ${PROJECT_SOURCE_DIR}/tests/routes/Level_4g.route
+                 ${PROJECT_SOURCE_DIR}/tests/routes/Level_4cs2.route)
