@@ -21,6 +21,12 @@ foreach(route ${routes})
   add_test(NAME route-${name} COMMAND acornaut-lab pilot ${PROJECT_SOURCE_DIR}/${route})
 endforeach()
 
+# World 1 played for a perfect tally: the three diamonds, the star and the bonus stage on the way to the ladybug.
+set(world_1 Level_1a Level_1b Level_1c)
+list(TRANSFORM world_1 PREPEND ${PROJECT_SOURCE_DIR}/tests/routes/)
+list(TRANSFORM world_1 APPEND .route)
+add_test(NAME perfect-world-1 COMMAND acornaut-lab pilot ${world_1} ${PROJECT_SOURCE_DIR}/tests/perfect/Level_1d.route)
+
 add_test(NAME tiled COMMAND ${PROJECT_SOURCE_DIR}/tests/tiled_test.sh $<TARGET_FILE:acornaut-lab>
                             ${PROJECT_SOURCE_DIR}/content/rooms)
 add_test(NAME window COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" ${PROJECT_SOURCE_DIR}/tests/window_test.sh
