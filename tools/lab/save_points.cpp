@@ -2,13 +2,12 @@
 // into a fresh game as the title's menu would, and played on, to show that the game can go on from there.
 #include <iostream>
 
-#include "core/hero/hero.h"
-#include "core/speech/dialog.h"
 #include "flow/save/save_file.h"
 #include "flow/services.h"
 #include "lab/commands.h"
 #include "lab/lab_rooms.h"
 #include "lab/monkey.h"
+#include "lab/steering.h"
 
 namespace acornaut::lab {
 namespace {
@@ -109,9 +108,7 @@ std::string go_on_from(LabRooms& rooms, const Save& save, int& frames_taken) {
     const std::string level = level_of(save.file);
     frames_taken = 0;
     const auto going_on = [&] {
-        const Hero& hero = game.hero();
-        return name_of(game.room()) == level &&
-               ((hero.in_control() && hero.blocked == blocked_free) || game.exists<dialog>());
+        return name_of(game.room()) == level && (player_steers(game) || game.exists<dialog>());
     };
     while (!going_on()) {
         if (++frames_taken > most_frames_to_go_on) {
@@ -132,9 +129,7 @@ std::string go_on_from(LabRooms& rooms, const Save& save, int& frames_taken) {
     int held = 0;
     for (int frame = 1; frame <= frames_played_on; ++frame) {
         game.advance(monkey.next_input(game.display));
-        const Hero& hero = game.hero();
-        const bool waits = hero.in_control() && hero.blocked == blocked_free;
-        held = waits || game.exists<dialog>() || game.room() == Room::Menu ? 0 : held + 1;
+        held = player_steers(game) || player_is_asked(game) ? 0 : held + 1;
         if (held > longest_hold) return "the hero is held for good in " + std::string(name_of(game.room()));
     }
     return "";

@@ -4,18 +4,17 @@
 // while the others go on.
 #include <cstdio>
 #include <iostream>
+#include <set>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "core/hero/hero.h"
-#include "core/panel.h"
-#include "core/speech/dialog.h"
 #include "flow/services.h"
 #include "items/services.h"
 #include "lab/commands.h"
 #include "lab/lab_rooms.h"
 #include "lab/monkey.h"
+#include "lab/steering.h"
 
 namespace acornaut::lab {
 namespace {
@@ -68,6 +67,19 @@ std::string where(const Game& game) {
     return std::string(name_of(game.room())) + " at " + real_to_text(hero.x) + "," + real_to_text(hero.y);
 }
 
+/// The kinds of object around the hero, which may be what holds him.
+std::string around_hero(const Game& game) {
+    const Hero& hero = game.hero();
+    std::set<std::string> names;
+    for (const Object& object : game.each<Object>()) {
+        if (&object != &hero && std::hypot(object.x - hero.x, object.y - hero.y) < 64)
+            names.emplace(object.type()->name);
+    }
+    std::string list;
+    for (const auto& name : names) list += (list.empty() ? "" : ", ") + name;
+    return list;
+}
+
 void examine(const Game& game, Tally& tally) {
     for (const Object& object : game.each<Object>()) {
         if (!std::isfinite(object.x + object.y))
@@ -95,15 +107,13 @@ public:
             tally.rooms_entered += rooms_entered_ > 0;
             rooms_entered_ = game.rooms_entered();
         }
-        // A dialog, a panel or the title menu waits for the player, who may take as long as he likes.
-        const bool held = (!hero.in_control() || hero.blocked != blocked_free) && !panel && !game.exists<dialog>() &&
-                          game.room() != Room::Menu;
+        const bool held = !player_steers(game) && !player_is_asked(game);
         held_ = held ? held_ + 1 : 0;
         tally.longest_hold = std::max(tally.longest_hold, held_);
         if (held_ > longest_hold) {
             throw std::runtime_error("the hero is held for good in " + where(game) + " (" +
                                      std::string(hero.type()->name) + ", locked " + std::to_string(hero.blocked) +
-                                     ", attack " + std::to_string(hero.attack) + ")");
+                                     ", attack " + std::to_string(hero.attack) + "; near " + around_hero(game) + ")");
         }
     }
 
