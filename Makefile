@@ -2,7 +2,7 @@
 # make test     the same, then run every test and route
 # make build    only build; TARGET=acornaut-lab builds one program
 # make bench    measure the game against its budgets
-# make soak     play every room with random keys
+# make soak     play every room with random keys and touches; SOAK="--frames N" shortens it
 # make playthrough  play the story's routes in order, from the title to the ending
 # make format   format the sources
 #
@@ -28,8 +28,9 @@ test: build
 bench: build
 	@$(BUILD)/acornaut-lab bench
 
-soak: build
-	@$(BUILD)/acornaut-lab soak
+soak: packages
+	@$(MAKE) --no-print-directory build TARGET=acornaut-lab
+	@$(BUILD)/acornaut-lab soak $(SOAK)
 
 playthrough: build
 	@tools/playthrough $(BUILD)/acornaut-lab

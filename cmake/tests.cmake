@@ -27,6 +27,8 @@ list(TRANSFORM world_1 PREPEND ${PROJECT_SOURCE_DIR}/tests/routes/)
 list(TRANSFORM world_1 APPEND .route)
 add_test(NAME perfect-world-1 COMMAND acornaut-lab pilot ${world_1} ${PROJECT_SOURCE_DIR}/tests/perfect/Level_1d.route)
 
+add_test(NAME saves COMMAND acornaut-lab saves)
+
 add_test(NAME tiled COMMAND ${PROJECT_SOURCE_DIR}/tests/tiled_test.sh $<TARGET_FILE:acornaut-lab>
                             ${PROJECT_SOURCE_DIR}/content/rooms)
 add_test(NAME window COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" ${PROJECT_SOURCE_DIR}/tests/window_test.sh

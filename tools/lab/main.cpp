@@ -58,8 +58,13 @@ constexpr Command commands[]{
     of every room; or says where it stuck, with a picture. --record keeps the keys, for play and map.)"},
     {"check", check_command, R"([ROOM]...
     Builds the rooms, or all rooms, and reports their mistakes.)"},
-    {"soak", soak_command, R"([ROOM]... [--frames N] [--seed S]
-    Random keys in the rooms, or in all rooms.)"},
+    {"soak", soak_command, R"([ROOM]... [--frames N] [--seed S] [--jobs N]
+    Random keys and touches in the rooms, or in all rooms, N at a time (8 unless told), N frames each, with gifts
+    of items and weapons, deaths, pauses, saves and loads. Fails on a crash, a leak, a value that makes no sense,
+    objects that pile up, or a hero held for good.)"},
+    {"saves", saves_command, R"([ROOM]...
+    Saves at the rooms' openings and scenes and at each checkpoint, by playing, then loads each save into a fresh
+    game and plays on. Reports every save that does not lead to a game that can go on.)"},
     {"bench", bench_command, R"([ROOM]...
     Measures the rooms, or all rooms, against the budgets.)"},
 };

@@ -1,16 +1,28 @@
-// Random play, to shake out exceptions, runaway numbers and objects that pile up.
+// Random play, to shake out crashes, runaway numbers, objects that pile up and a hero who is never given back.
+//
+// Each room is soaked in a process of its own, so that a crash, or the leak report of the sanitizers, names its room
+// while the others go on.
+#include <cstdio>
 #include <iostream>
+#include <set>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include "core/game.h"
+#include "flow/services.h"
+#include "items/services.h"
 #include "lab/commands.h"
 #include "lab/lab_rooms.h"
 #include "lab/monkey.h"
+#include "lab/steering.h"
 
 namespace acornaut::lab {
 namespace {
 
 constexpr int frames_an_outing = 600, frames_between_pictures = 7;
 constexpr std::size_t most_extra_objects = 2000;
+/// Far longer than any scene keeps him, between its lines of dialog: a minute.
+constexpr int longest_hold = 60 * WorldState::full_speed;
 
 /// Draws nothing, but holds the game to what a canvas is promised.
 class StrictCanvas final : public Canvas {
@@ -33,20 +45,125 @@ public:
     }
 };
 
-void examine(const Game& game) {
+/// What a room's soak did, and the worst that it saw.
+struct Tally {
+    long frames = 0;
+    int outings = 0, deaths = 0, saves = 0, loads = 0, panels = 0, gifts = 0, rooms_entered = 0;
+    std::size_t most_objects = 0;
+    int longest_hold = 0;
+
+    std::string summary() const {
+        std::ostringstream out;
+        out << frames << " frames in " << outings << " outings, " << deaths << " deaths, " << saves << " saves, "
+            << loads << " loads, " << panels << " pauses and shops, " << gifts << " gifts, " << rooms_entered
+            << " rooms entered, at most " << most_objects << " objects, hero held at most " << longest_hold
+            << " frames";
+        return out.str();
+    }
+};
+
+std::string where(const Game& game) {
+    const Hero& hero = game.hero();
+    return std::string(name_of(game.room())) + " at " + real_to_text(hero.x) + "," + real_to_text(hero.y);
+}
+
+/// The kinds of object around the hero, which may be what holds him.
+std::string around_hero(const Game& game) {
+    const Hero& hero = game.hero();
+    std::set<std::string> names;
+    for (const Object& object : game.each<Object>()) {
+        if (&object != &hero && std::hypot(object.x - hero.x, object.y - hero.y) < 64)
+            names.emplace(object.type()->name);
+    }
+    std::string list;
+    for (const auto& name : names) list += (list.empty() ? "" : ", ") + name;
+    return list;
+}
+
+void examine(const Game& game, Tally& tally) {
     for (const Object& object : game.each<Object>()) {
         if (!std::isfinite(object.x + object.y))
             throw std::runtime_error(std::string(object.type()->name) + " is nowhere");
     }
+    tally.most_objects = std::max(tally.most_objects, game.object_count());
     if (game.object_count() > game.plan().objects.size() + most_extra_objects)
-        throw std::runtime_error("objects pile up");
+        throw std::runtime_error("objects pile up in " + where(game));
     StrictCanvas canvas;
     game.draw(canvas);
     game.draw_overlay(canvas);
 }
 
-/// The first half of the frames is played from the room's start, the rest in outings from places all over it.
-bool soak(const std::string& name, int frames, int seed) {
+/// Watches over one game: counts what happens to the hero, and fails if he is held for good.
+class Watch {
+public:
+    void after_frame(const Game& game, Tally& tally) {
+        const Hero& hero = game.hero();
+        if (hero.dead() && !was_dead_) ++tally.deaths;
+        was_dead_ = hero.dead();
+        const bool panel = game.exists<Panel>();
+        if (panel && !had_panel_) ++tally.panels;
+        had_panel_ = panel;
+        if (game.rooms_entered() != rooms_entered_) {
+            tally.rooms_entered += rooms_entered_ > 0;
+            rooms_entered_ = game.rooms_entered();
+        }
+        const bool held = !player_steers(game) && !player_is_asked(game);
+        held_ = held ? held_ + 1 : 0;
+        tally.longest_hold = std::max(tally.longest_hold, held_);
+        if (held_ > longest_hold) {
+            throw std::runtime_error("the hero is held for good in " + where(game) + " (" +
+                                     std::string(hero.type()->name) + ", locked " + std::to_string(hero.blocked) +
+                                     ", attack " + std::to_string(hero.attack) + "; near " + around_hero(game) + ")");
+        }
+    }
+
+private:
+    bool was_dead_ = false, had_panel_ = false;
+    long rooms_entered_ = 0;
+    int held_ = 0;
+};
+
+/// What a shop, a prize or a checkpoint would do, now and then: items, ammunition, money, saving and loading, and a
+/// death now and then to see him come back.
+void meddle(Game& game, Random& random, Tally& tally, bool& saved) {
+    Hero& hero = game.hero();
+    if (game.change_pending() || !hero.in_control()) return;
+    const Point at{hero.x, hero.y - 32};
+    if (random.one_in(600)) {
+        const auto kind =
+            static_cast<Kind>(random.between(static_cast<int>(Kind::heart), static_cast<int>(Kind::vortex)));
+        if (Item_check(game.global, kind)) {
+            give_item(game, kind, 1, at, at);
+            ++tally.gifts;
+        }
+    }
+    if (random.one_in(600)) {
+        constexpr Kind weapons[]{Kind::acorns,    Kind::thunder, Kind::bomb,        Kind::dog,  Kind::bubble,
+                                 Kind::icebeam,   Kind::rocket,  Kind::dart,        Kind::trap, Kind::spike,
+                                 Kind::magicbeam, Kind::zap,     Kind::force_cannon};
+        const Kind kind = random.pick_from(weapons);
+        if (Item_check(game.global, kind)) {
+            give_item(game, kind, random.between(5, 40), at, at);
+            ++tally.gifts;
+        }
+    }
+    if (random.one_in(1500)) game.global.money += 100;
+    if (random.one_in(1200)) {
+        save_soon(game);
+        saved = true;
+        ++tally.saves;
+    }
+    if (saved && random.one_in(2400)) {
+        GameLoad(game);
+        ++tally.loads;
+    } else if (random.one_in(3000)) {
+        hero.die();
+    }
+}
+
+/// The first half of the frames is played from the room's start, the rest in outings from places all over it, a
+/// third of them by touch.
+bool soak(const std::string& name, int frames, int seed, Tally& tally) {
     Monkey monkey(seed);
     std::string start = "its start";
     int frame = 0;
@@ -55,37 +172,104 @@ bool soak(const std::string& name, int frames, int seed) {
         const Room room = rooms.open(name);
         const auto plan = rooms.plan_of(room);
         for (int length = (frames + 1) / 2; frames > 0; frames -= length, length = std::min(frames, frames_an_outing)) {
-            Game game({&rooms}, seed);
+            const bool touch = tally.outings % 3 == 2;
+            Game game({.rooms = &rooms, .touch_screen = touch}, seed + tally.outings);
+            ++tally.outings;
             game.begin(room);
+            game.global.lives = 5;
+            Watch watch;
+            // Most outings save early on, as a level's start would, so that a death brings him back there.
+            bool saved = false;
+            const int first_save = tally.outings % 4 == 0 ? length + 1 : 5;
             for (frame = 1; frame <= length; ++frame) {
-                game.advance({.down = monkey.next_keys()});
-                if (frame % frames_between_pictures == 0) examine(game);
+                if (frame == first_save) {
+                    save_soon(game);
+                    saved = true;
+                }
+                meddle(game, monkey.random(), tally, saved);
+                game.advance(monkey.next_input(game.display));
+                ++tally.frames;
+                watch.after_frame(game, tally);
+                if (frame % frames_between_pictures == 0) examine(game, tally);
             }
             const Point next = monkey.pick_start(*plan);
             rooms.move_hero(room, next);
-            start = real_to_text(next.x) + "," + real_to_text(next.y);
+            start = real_to_text(next.x) + "," + real_to_text(next.y) + (touch ? " by touch" : "");
         }
         return true;
     } catch (const std::exception& error) {
-        std::cout << "FAILED " << frame << " frames from " << start << ": " << error.what() << '\n';
+        std::cout << "FAILED " << frame << " frames into outing " << tally.outings << " from " << start << ": "
+                  << error.what() << '\n';
         return false;
     }
+}
+
+/// A room soaked in a child process, whose output waits in a file until it ends.
+struct Worker {
+    std::string room;
+    pid_t process = -1;
+    std::FILE* output = nullptr;
+};
+
+Worker start_worker(const std::string& room, int frames, int seed) {
+    Worker worker{room, -1, std::tmpfile()};
+    if (!worker.output) throw std::runtime_error("no room for a temporary file");
+    std::cout.flush();
+    worker.process = fork();
+    if (worker.process < 0) throw std::runtime_error("cannot start another process");
+    if (worker.process == 0) {
+        dup2(fileno(worker.output), STDOUT_FILENO);
+        dup2(fileno(worker.output), STDERR_FILENO);
+        Tally tally;
+        const bool ok = soak(room, frames, seed, tally);
+        std::cout << (ok ? "ok, " : "after ") << tally.summary() << std::endl;
+        std::exit(ok ? 0 : 1);  // By exit, so that the leak check runs.
+    }
+    return worker;
+}
+
+/// Prints the room's output, and whether its process ended well.
+bool finish_worker(Worker& worker, int status) {
+    std::rewind(worker.output);
+    std::string text;
+    for (int c; (c = std::fgetc(worker.output)) != EOF;) text += static_cast<char>(c);
+    std::fclose(worker.output);
+    const bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    std::cout << worker.room << ": " << text;
+    if (!text.empty() && text.back() != '\n') std::cout << '\n';
+    if (WIFSIGNALED(status)) std::cout << worker.room << ": CRASHED by signal " << WTERMSIG(status) << '\n';
+    if (WIFEXITED(status) && WEXITSTATUS(status) != 0 && WEXITSTATUS(status) != 1)
+        std::cout << worker.room << ": FAILED with status " << WEXITSTATUS(status) << '\n';
+    return ok;
 }
 
 }  // namespace
 
 int soak_command(Arguments& arguments) {
-    const int frames = arguments.number("--frames", 12000), seed = arguments.number("--seed", 1);
-    int failures = 0;
-    for (const auto& room : LabRooms().or_all(arguments.operands(0, SIZE_MAX))) {
-        std::cout << room << ": " << std::flush;  // So that a crash shows where it happened.
-        if (soak(room, frames, seed)) {
-            std::cout << "ok\n";
-        } else {
-            ++failures;
+    const int frames = arguments.number("--frames", 32300), seed = arguments.number("--seed", 1);
+    const int jobs = std::max(1, arguments.number("--jobs", 8));
+    const auto rooms = LabRooms().or_all(arguments.operands(0, SIZE_MAX));
+    std::cout << "soaking " << rooms.size() << " rooms, " << frames << " frames each, " << jobs << " at a time, seed "
+              << seed << '\n';
+    std::vector<Worker> running;
+    std::vector<std::string> failed;
+    std::size_t next = 0, done = 0;
+    while (next < rooms.size() || !running.empty()) {
+        while (next < rooms.size() && running.size() < static_cast<std::size_t>(jobs)) {
+            running.push_back(start_worker(rooms[next++], frames, seed));
         }
+        int status = 0;
+        const pid_t ended = wait(&status);
+        const auto worker = std::ranges::find(running, ended, &Worker::process);
+        if (worker == running.end()) continue;
+        std::cout << '[' << ++done << '/' << rooms.size() << "] " << std::flush;
+        if (!finish_worker(*worker, status)) failed.push_back(worker->room);
+        running.erase(worker);
     }
-    return failures == 0 ? 0 : 1;
+    std::cout << rooms.size() - failed.size() << " of " << rooms.size() << " rooms came through";
+    for (const auto& room : failed) std::cout << (&room == &failed.front() ? "; failed: " : ", ") << room;
+    std::cout << '\n';
+    return failed.empty() ? 0 : 1;
 }
 
 }  // namespace acornaut::lab
