@@ -46,7 +46,7 @@ private:
     }
 
     void draw_sign(const Painter& painter) const override {
-        painter.text("1UP", beside(0, -20), {.font = Font::font0, .colour = flickering(colour::magenta)});
+        painter.text("1UP", beside(0, -20), {.colour = flickering(colour::magenta)});
     }
 };
 
