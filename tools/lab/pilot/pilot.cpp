@@ -333,10 +333,12 @@ int pilot_command(Arguments& arguments) {
         if (record && !(std::ofstream(*record) << format_keys(pilot.pressed) << std::flush))
             throw ContentError(*record, "cannot be written");
     };
-    for (const auto& route : arguments.operands(1, record ? 1 : SIZE_MAX)) {
+    for (const auto& route : arguments.operands(1, SIZE_MAX)) {
         const std::string name = std::filesystem::path(route).stem();
         const Room room = rooms.open(name);
         if (first || pilot.at_unbuilt_room || pilot.game.room() != room) {
+            // Kept keys replay one run from its first room, so they cannot hold a run begun again.
+            if (!first && record) throw UsageError("--record keeps one run, but " + name + " would begin afresh");
             if (!first) std::cout << name << ": begun afresh, since the route before ends in " << last_room << '\n';
             pilot.begin(room);
         }
