@@ -402,6 +402,8 @@ int pilot_command(Arguments& arguments) {
         const std::string name = std::filesystem::path(route).stem();
         const Room room = rooms.open(name);
         if (first || pilot.at_unbuilt_room || pilot.game.room() != room) {
+            // Kept keys replay one run from its first room, so they cannot hold a run begun again.
+            if (!first && record) throw UsageError("--record keeps one run, but " + name + " would begin afresh");
             if (!first) std::cout << name << ": begun afresh, since the route before ends in " << last_room << '\n';
             pilot.begin(room);
         }
