@@ -1,9 +1,13 @@
+#include "core/contracts/movie.h"
 #include "core/speech/dialog.h"
 #include "enemies/fields/frog.h"
 #include "story/woods/microwave.h"
 #include "support/play.h"
 
 namespace acornaut {
+
+class Oldman;
+
 namespace {
 
 /// Reads every dialog and otherwise holds the keys, until `done` or another room has begun.
@@ -39,6 +43,15 @@ TEST(WitchsCurse, TheShortCircuitFreesEvenAHeroOnHisLastHeart) {
     play.run(120);
     EXPECT_FALSE(play.hero().dead());
     EXPECT_EQ(play.global.health, health_per_heart) << "the blast that frees him must spare him";
+    EXPECT_TRUE(play.hero().in_control());
+
+    // The oven's save keeps the curse told: a reload plays the woods at once, without the old man.
+    play.die_and_return();
+    ASSERT_EQ(play.game.room(), Room::Level_4a);
+    play.run(2);
+    EXPECT_FALSE(play.game.exists<Microwave>());
+    EXPECT_FALSE(play.game.exists<movie>());
+    EXPECT_FALSE(play.game.first(type_of<Oldman>())->visible);
     EXPECT_TRUE(play.hero().in_control());
 }
 
