@@ -21,7 +21,10 @@ foreach(route ${routes})
   add_test(NAME route-${name} COMMAND acornaut-lab pilot ${PROJECT_SOURCE_DIR}/${route})
 endforeach()
 
-add_test(NAME saves COMMAND acornaut-lab saves)
+foreach(room ${room_sources})
+  get_filename_component(name ${room} NAME_WE)
+  add_test(NAME saves-${name} COMMAND acornaut-lab saves ${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+endforeach()
 add_test(NAME tiled COMMAND ${PROJECT_SOURCE_DIR}/tests/tiled_test.sh $<TARGET_FILE:acornaut-lab>
                             ${PROJECT_SOURCE_DIR}/content/rooms)
 add_test(NAME window COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" ${PROJECT_SOURCE_DIR}/tests/window_test.sh
