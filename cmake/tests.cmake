@@ -27,7 +27,10 @@ list(TRANSFORM world_1 PREPEND ${PROJECT_SOURCE_DIR}/tests/routes/)
 list(TRANSFORM world_1 APPEND .route)
 add_test(NAME perfect-world-1 COMMAND acornaut-lab pilot ${world_1} ${PROJECT_SOURCE_DIR}/tests/perfect/Level_1d.route)
 
-add_test(NAME saves COMMAND acornaut-lab saves)
+foreach(room ${room_sources})
+  get_filename_component(name ${room} NAME_WE)
+  add_test(NAME saves-${name} COMMAND acornaut-lab saves ${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+endforeach()
 
 add_test(NAME tiled COMMAND ${PROJECT_SOURCE_DIR}/tests/tiled_test.sh $<TARGET_FILE:acornaut-lab>
                             ${PROJECT_SOURCE_DIR}/content/rooms)

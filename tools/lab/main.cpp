@@ -62,9 +62,10 @@ constexpr Command commands[]{
     Random keys and touches in the rooms, or in all rooms, N at a time (8 unless told), N frames each, with gifts
     of items and weapons, deaths, pauses, saves and loads. Fails on a crash, a leak, a value that makes no sense,
     objects that pile up, or a hero held for good.)"},
-    {"saves", saves_command, R"([ROOM]...
-    Saves at the rooms' openings and scenes and at each checkpoint, by playing, then loads each save into a fresh
-    game and plays on. Reports every save that does not lead to a game that can go on.)"},
+    {"saves", saves_command, R"([ROOM]... [--routes FOLDER]
+    Saves by playing: at the rooms' openings, at each checkpoint, and wherever the pilot saves on the room's route
+    in FOLDER (tests/routes unless told). Then loads each save into a fresh game and plays on, and reports every
+    save that does not lead to a game that can go on.)"},
     {"bench", bench_command, R"([ROOM]...
     Measures the rooms, or all rooms, against the budgets.)"},
 };

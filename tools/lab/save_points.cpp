@@ -1,10 +1,13 @@
 // Every place that saves: the room's own start and scenes, and each checkpoint. Each save is made by playing, loaded
 // into a fresh game as the title's menu would, and played on, to show that the game can go on from there.
 #include <iostream>
+#include <sstream>
+#include <unistd.h>
 
 #include "flow/save/save_file.h"
 #include "flow/services.h"
 #include "lab/commands.h"
+#include "lab/key_script.h"
 #include "lab/lab_rooms.h"
 #include "lab/monkey.h"
 #include "lab/steering.h"
@@ -36,7 +39,8 @@ public:
 
 struct Save {
     std::string made_by;
-    IniDocument file;
+    IniDocument file;  ///< Empty if the flag was not reached.
+    Point flag;
 };
 
 std::string level_of(const IniDocument& file) { return file.text(data_section(0), "level", ""); }
@@ -92,9 +96,44 @@ void saves_of_flags(LabRooms& rooms, Room room, std::vector<Save>& saves) {
             }
             if (found) break;
         }
-        if (!found) saves.push_back({made_by, {}});
+        if (!found) saves.push_back({made_by, {}, placement.at});
     }
     rooms.substitute(room, plan);
+}
+
+/// Every save that the pilot makes on the room's route, which it plays by keys; they are played again here, into a
+/// file that keeps them all. Saves in the rooms that the route goes on to count too.
+void saves_of_route(LabRooms& rooms, Room room, const std::filesystem::path& routes, std::vector<Save>& saves) {
+    const auto route = routes / (std::string(name_of(room)) + ".route");
+    if (!exists(route)) return;
+    const auto keys_file = std::filesystem::temp_directory_path() / ("acornaut-saves-" + std::to_string(getpid()));
+    {
+        std::ostringstream ignored;
+        std::streambuf* const was = std::cout.rdbuf(ignored.rdbuf());
+        Arguments arguments({route.string(), "--record", keys_file.string()});
+        try {
+            pilot_command(arguments);
+        } catch (const std::exception&) {
+            // A route that sticks still leaves its keys, and its saves up to there are worth a try.
+        }
+        std::cout.rdbuf(was);
+    }
+    if (!exists(keys_file)) return;
+    const auto keys = read_keys(keys_file);
+    std::filesystem::remove(keys_file);
+    KeptFile file;
+    Game game({.rooms = &rooms, .storage = &file}, 1);
+    game.begin(room);
+    for (const KeySet held : keys) game.advance({.down = held});
+    for (const IniDocument& written : file.written) {
+        if (level_of(written).empty()) continue;
+        const bool seen = std::ranges::any_of(saves, [&](const Save& save) {
+            return level_of(save.file) == level_of(written) &&
+                   std::hypot(position_of(save.file).x - position_of(written).x,
+                              position_of(save.file).y - position_of(written).y) < 32;
+        });
+        if (!seen) saves.push_back({"the route", written});
+    }
 }
 
 /// Loads the save into a fresh game from the title, and plays on. Empty if it goes on, or else what went wrong.
@@ -138,6 +177,7 @@ std::string go_on_from(LabRooms& rooms, const Save& save, int& frames_taken) {
 }  // namespace
 
 int saves_command(Arguments& arguments) {
+    const std::filesystem::path routes = arguments.option("--routes").value_or("tests/routes");
     int failures = 0, count = 0, unreached = 0;
     for (const auto& name : LabRooms().or_all(arguments.operands(0, SIZE_MAX))) {
         LabRooms rooms;
@@ -145,6 +185,14 @@ int saves_command(Arguments& arguments) {
         std::vector<Save> saves;
         saves_of_opening(rooms, room, saves);
         saves_of_flags(rooms, room, saves);
+        saves_of_route(rooms, room, routes, saves);
+        // A flag that the route has raised is tried after all.
+        std::erase_if(saves, [&](const Save& flag) {
+            return flag.file.entries().empty() && std::ranges::any_of(saves, [&](const Save& save) {
+                       return level_of(save.file) == name && std::hypot(position_of(save.file).x - flag.flag.x,
+                                                                        position_of(save.file).y - flag.flag.y) < 64;
+                   });
+        });
         for (const Save& save : saves) {
             if (save.file.entries().empty()) {
                 // Walking in from either side, or dropping onto it, does not reach every flag.
