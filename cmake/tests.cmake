@@ -21,11 +21,21 @@ foreach(route ${routes})
   add_test(NAME route-${name} COMMAND acornaut-lab pilot ${PROJECT_SOURCE_DIR}/${route})
 endforeach()
 
+# A new game from the title, through the prologue and world 1, to the ship that takes the hero on to world 2.
+set(first_rooms Menu Intro1 Intro2 Prologue_bolton Prologue_orbit Prologue_mountain Prologue_1 Prologue_2
+                Prologue_mountain2 Prologue_3 Prologue_3chase Level_1a Level_1b Level_1c Level_1d Level_1cs1)
+list(TRANSFORM first_rooms PREPEND ${PROJECT_SOURCE_DIR}/tests/routes/)
+list(TRANSFORM first_rooms APPEND .route)
+add_test(NAME new-game-to-world-2 COMMAND acornaut-lab pilot ${first_rooms})
+# Unbroken: a route that had to begin its room afresh would not show the rooms leading into each other.
+set_tests_properties(new-game-to-world-2 PROPERTIES FAIL_REGULAR_EXPRESSION "begun afresh")
+
 # World 1 played for a perfect tally: the three diamonds, the star and the bonus stage on the way to the ladybug.
 set(world_1 Level_1a Level_1b Level_1c)
 list(TRANSFORM world_1 PREPEND ${PROJECT_SOURCE_DIR}/tests/routes/)
 list(TRANSFORM world_1 APPEND .route)
 add_test(NAME perfect-world-1 COMMAND acornaut-lab pilot ${world_1} ${PROJECT_SOURCE_DIR}/tests/perfect/Level_1d.route)
+set_tests_properties(perfect-world-1 PROPERTIES FAIL_REGULAR_EXPRESSION "begun afresh")
 
 foreach(room ${room_sources})
   get_filename_component(name ${room} NAME_WE)
