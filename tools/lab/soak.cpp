@@ -93,6 +93,41 @@ void examine(const Game& game, Tally& tally) {
     game.draw_overlay(canvas);
 }
 
+/// Objects that pile up slowly, say one a minute, never reach the bound above in one run. So the fewest objects of
+/// each stretch of frames are kept: if those rise stretch after stretch and by many in all, they grow without end.
+class Census {
+public:
+    void count(const Game& game) {
+        if (game.rooms_entered() != room_) {
+            room_ = game.rooms_entered();
+            lows_.clear();
+            frames_ = 0;
+        }
+        const std::size_t now = game.object_count();
+        if (frames_++ % stretch == 0) {
+            lows_.push_back(now);
+        } else {
+            lows_.back() = std::min(lows_.back(), now);
+        }
+        if (lows_.size() <= rising_stretches + 1) return;
+        const auto last = lows_.end() - 1;  // Still being counted.
+        const auto first = last - rising_stretches;
+        if (std::is_sorted(first, last) && *(last - 1) > *first + most_risen) {
+            throw std::runtime_error("objects pile up in " + where(game) + ", from " + std::to_string(*first) + " to " +
+                                     std::to_string(*(last - 1)) + " at the fewest");
+        }
+    }
+
+private:
+    static constexpr int stretch = 1000;
+    static constexpr std::ptrdiff_t rising_stretches = 8;
+    static constexpr std::size_t most_risen = 100;
+
+    long room_ = -1;
+    long frames_ = 0;
+    std::vector<std::size_t> lows_;
+};
+
 /// Watches over one game: counts what happens to the hero, and fails if he is held for good.
 class Watch {
 public:
@@ -178,6 +213,7 @@ bool soak(const std::string& name, int frames, int seed, Tally& tally) {
             game.begin(room);
             game.global.lives = 5;
             Watch watch;
+            Census census;
             // Most outings save early on, as a level's start would, so that a death brings him back there.
             bool saved = false;
             const int first_save = tally.outings % 4 == 0 ? length + 1 : 5;
@@ -190,6 +226,7 @@ bool soak(const std::string& name, int frames, int seed, Tally& tally) {
                 game.advance(monkey.next_input(game.display));
                 ++tally.frames;
                 watch.after_frame(game, tally);
+                census.count(game);
                 if (frame % frames_between_pictures == 0) examine(game, tally);
             }
             const Point next = monkey.pick_start(*plan);
