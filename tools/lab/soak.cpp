@@ -164,7 +164,7 @@ void meddle(Game& game, Random& random, Tally& tally, bool& saved) {
     Hero& hero = game.hero();
     if (game.change_pending() || !hero.in_control()) return;
     const Point at{hero.x, hero.y - 32};
-    if (random.one_in(600)) {
+    if (random.one_in(300)) {
         const auto kind =
             static_cast<Kind>(random.between(static_cast<int>(Kind::heart), static_cast<int>(Kind::vortex)));
         if (Item_check(game.global, kind)) {
@@ -172,7 +172,7 @@ void meddle(Game& game, Random& random, Tally& tally, bool& saved) {
             ++tally.gifts;
         }
     }
-    if (random.one_in(600)) {
+    if (random.one_in(300)) {
         constexpr Kind weapons[]{Kind::acorns,    Kind::thunder, Kind::bomb,        Kind::dog,  Kind::bubble,
                                  Kind::icebeam,   Kind::rocket,  Kind::dart,        Kind::trap, Kind::spike,
                                  Kind::magicbeam, Kind::zap,     Kind::force_cannon};
