@@ -4,7 +4,6 @@
 // while the others go on.
 #include <cstdio>
 #include <iostream>
-#include <set>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,15 +13,13 @@
 #include "lab/commands.h"
 #include "lab/lab_rooms.h"
 #include "lab/monkey.h"
-#include "lab/steering.h"
+#include "lab/soak_watch.h"
 
 namespace acornaut::lab {
 namespace {
 
 constexpr int frames_an_outing = 600, frames_between_pictures = 7;
 constexpr std::size_t most_extra_objects = 2000;
-/// Far longer than any scene keeps him, between its lines of dialog: a minute.
-constexpr int longest_hold = 60 * WorldState::full_speed;
 
 /// Draws nothing, but holds the game to what a canvas is promised.
 class StrictCanvas final : public Canvas {
@@ -45,41 +42,6 @@ public:
     }
 };
 
-/// What a room's soak did, and the worst that it saw.
-struct Tally {
-    long frames = 0;
-    int outings = 0, deaths = 0, saves = 0, loads = 0, panels = 0, gifts = 0, rooms_entered = 0;
-    std::size_t most_objects = 0;
-    int longest_hold = 0;
-
-    std::string summary() const {
-        std::ostringstream out;
-        out << frames << " frames in " << outings << " outings, " << deaths << " deaths, " << saves << " saves, "
-            << loads << " loads, " << panels << " pauses and shops, " << gifts << " gifts, " << rooms_entered
-            << " rooms entered, at most " << most_objects << " objects, hero held at most " << longest_hold
-            << " frames";
-        return out.str();
-    }
-};
-
-std::string where(const Game& game) {
-    const Hero& hero = game.hero();
-    return std::string(name_of(game.room())) + " at " + real_to_text(hero.x) + "," + real_to_text(hero.y);
-}
-
-/// The kinds of object around the hero, which may be what holds him.
-std::string around_hero(const Game& game) {
-    const Hero& hero = game.hero();
-    std::set<std::string> names;
-    for (const Object& object : game.each<Object>()) {
-        if (&object != &hero && std::hypot(object.x - hero.x, object.y - hero.y) < 64)
-            names.emplace(object.type()->name);
-    }
-    std::string list;
-    for (const auto& name : names) list += (list.empty() ? "" : ", ") + name;
-    return list;
-}
-
 void examine(const Game& game, Tally& tally) {
     for (const Object& object : game.each<Object>()) {
         if (!std::isfinite(object.x + object.y))
@@ -93,43 +55,13 @@ void examine(const Game& game, Tally& tally) {
     game.draw_overlay(canvas);
 }
 
-/// Watches over one game: counts what happens to the hero, and fails if he is held for good.
-class Watch {
-public:
-    void after_frame(const Game& game, Tally& tally) {
-        const Hero& hero = game.hero();
-        if (hero.dead() && !was_dead_) ++tally.deaths;
-        was_dead_ = hero.dead();
-        const bool panel = game.exists<Panel>();
-        if (panel && !had_panel_) ++tally.panels;
-        had_panel_ = panel;
-        if (game.rooms_entered() != rooms_entered_) {
-            tally.rooms_entered += rooms_entered_ > 0;
-            rooms_entered_ = game.rooms_entered();
-        }
-        const bool held = !player_steers(game) && !player_is_asked(game);
-        held_ = held ? held_ + 1 : 0;
-        tally.longest_hold = std::max(tally.longest_hold, held_);
-        if (held_ > longest_hold) {
-            throw std::runtime_error("the hero is held for good in " + where(game) + " (" +
-                                     std::string(hero.type()->name) + ", locked " + std::to_string(hero.blocked) +
-                                     ", attack " + std::to_string(hero.attack) + "; near " + around_hero(game) + ")");
-        }
-    }
-
-private:
-    bool was_dead_ = false, had_panel_ = false;
-    long rooms_entered_ = 0;
-    int held_ = 0;
-};
-
 /// What a shop, a prize or a checkpoint would do, now and then: items, ammunition, money, saving and loading, and a
 /// death now and then to see him come back.
 void meddle(Game& game, Random& random, Tally& tally, bool& saved) {
     Hero& hero = game.hero();
     if (game.change_pending() || !hero.in_control()) return;
     const Point at{hero.x, hero.y - 32};
-    if (random.one_in(600)) {
+    if (random.one_in(300)) {
         const auto kind =
             static_cast<Kind>(random.between(static_cast<int>(Kind::heart), static_cast<int>(Kind::vortex)));
         if (Item_check(game.global, kind)) {
@@ -137,7 +69,7 @@ void meddle(Game& game, Random& random, Tally& tally, bool& saved) {
             ++tally.gifts;
         }
     }
-    if (random.one_in(600)) {
+    if (random.one_in(300)) {
         constexpr Kind weapons[]{Kind::acorns,    Kind::thunder, Kind::bomb,        Kind::dog,  Kind::bubble,
                                  Kind::icebeam,   Kind::rocket,  Kind::dart,        Kind::trap, Kind::spike,
                                  Kind::magicbeam, Kind::zap,     Kind::force_cannon};
@@ -178,6 +110,7 @@ bool soak(const std::string& name, int frames, int seed, Tally& tally) {
             game.begin(room);
             game.global.lives = 5;
             Watch watch;
+            Census census;
             // Most outings save early on, as a level's start would, so that a death brings him back there.
             bool saved = false;
             const int first_save = tally.outings % 4 == 0 ? length + 1 : 5;
@@ -190,6 +123,7 @@ bool soak(const std::string& name, int frames, int seed, Tally& tally) {
                 game.advance(monkey.next_input(game.display));
                 ++tally.frames;
                 watch.after_frame(game, tally);
+                census.count(game);
                 if (frame % frames_between_pictures == 0) examine(game, tally);
             }
             const Point next = monkey.pick_start(*plan);

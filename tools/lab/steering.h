@@ -9,11 +9,13 @@
 
 namespace acornaut::lab {
 
-/// He steers the hero, or the oven that the hero has been turned into.
+/// He steers the hero, or the oven that the hero has been turned into. A hero who was thrown steers again once he
+/// lands.
 inline bool player_steers(const Game& game) {
     const Hero& hero = game.hero();
     const Microwave* oven = game.first<Microwave>();
-    return (hero.in_control() && hero.blocked == blocked_free) || (oven && oven->active);
+    return (hero.in_control() && hero.blocked == blocked_free && hero.attack != attack_launched) ||
+           (oven && oven->active);
 }
 
 /// Nobody holds the hero for good while a dialog, a panel or the title menu waits for the player, who may take as
