@@ -1,11 +1,14 @@
+#include "bosses/arena/victim.h"
 #include "bosses/boss.h"
 #include "core/console/console.h"
+#include "sprites/bosses/polarbear.h"
 #include "sprites/core/blocks.h"
 #include "support/play.h"
 
 namespace acornaut {
 
 class Tree;
+class stage_clear;
 
 namespace {
 
@@ -69,6 +72,37 @@ TEST(Arena, AHeroLeftBehindTheRollingWallDies) {
     play.hero().x = arena.wall(arena.start().wb1).x - 20;
     play.run(1);
     EXPECT_TRUE(play.hero().dead() || play.global.health <= 0);
+}
+
+TEST(Arena, TheBeatenBossLandsAndIsCarriedOffWhileTheTallyRuns) {
+    Play play(TestRoom(Room::Level_2c).place<boss_start>({0, TestRoom::floor_y}));
+    Object& body = play.game.create<Victim>({300, 150});
+    Corpse{.sprite = Sprite::s_pb_die, .frame = 3, .frame_speed = 0}.dress(body);
+    ASSERT_TRUE(play.until([&] { return play.heard(Sound::sound_bump4) == 1; }, {}, 60));
+    EXPECT_EQ(body.y, TestRoom::floor_y);
+    ASSERT_TRUE(play.until([&] { return play.game.exists<Eteam>(); }, {}, 45));
+    EXPECT_TRUE(play.game.exists<stage_clear>());
+    EXPECT_LT(play.the<Eteam>().x, play.game.view.x);
+
+    bool carried = false;
+    ASSERT_TRUE(play.until(
+        [&] {
+            const auto* team = play.game.first<Eteam>();
+            if (team && team->velocity.x() < 0) carried = play.game.first<Victim>()->y <= team->y - 16;
+            return !play.game.exists<Eteam>();
+        },
+        {}, 1500));
+    EXPECT_TRUE(carried);
+    EXPECT_FALSE(play.game.exists<Victim>());
+}
+
+TEST(Arena, TheStretcherWaitsWhileTheHeroLiesDead) {
+    Play play(TestRoom(Room::Level_2c).place<boss_start>({0, TestRoom::floor_y}));
+    play.hero().kill();
+    play.game.create<Victim>({300, TestRoom::floor_y});
+    play.run(90);
+    EXPECT_TRUE(play.game.exists<Victim>());
+    EXPECT_FALSE(play.game.exists<Eteam>());
 }
 
 }  // namespace
