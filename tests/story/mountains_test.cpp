@@ -1,6 +1,10 @@
+#include "core/terrain/blocks.h"
 #include "support/play.h"
 
 namespace acornaut {
+
+class Oldman_ski;
+
 namespace {
 
 /// Holds right, and jumps at the brink of each gap.
@@ -41,6 +45,29 @@ TEST(Mountains, TalkingScenesPlayToTheirEnds) {
         for (int taps = 0; taps < 2000 && play.game.room() == from; ++taps) play.tap(Key::space);
         EXPECT_EQ(play.game.room(), to);
     }
+}
+
+TEST(Mountains, TheFreeSkierLeapsGapsUnlessMarkedAndHopsUpSteps) {
+    const auto slope = [](bool marked) {
+        TestRoom room(Room::Level_5e, 1280);
+        room.without_floor()
+            .hero_at({40, TestRoom::floor_y})
+            .fill<block>({0, TestRoom::floor_y}, 400)
+            .fill<block>({480, TestRoom::floor_y}, 800)
+            .fill<block>({800, TestRoom::floor_y - 16}, 480)
+            .place(type_of<Oldman_ski>(), {96, TestRoom::floor_y}, {{"index", "99"}, {"speed_x", "5.5"}});
+        if (marked) room.place<turnblock>({392, TestRoom::floor_y - 16});
+        return room;
+    };
+    Play leaper(slope(false));
+    const Object& skier = leaper.the(type_of<Oldman_ski>());
+    ASSERT_TRUE(leaper.until([&] { return skier.x > 860; }, {}, 300));
+    EXPECT_LE(skier.y, TestRoom::floor_y - 16);
+
+    Play faller(slope(true));
+    const Object& careful = faller.the(type_of<Oldman_ski>());
+    faller.run(120);
+    EXPECT_FALSE(faller.game.exists<Oldman_ski>() && careful.y <= TestRoom::floor_y);
 }
 
 }  // namespace
