@@ -1,4 +1,5 @@
 #include "core/terrain/blocks.h"
+#include "items/services.h"
 #include "support/play.h"
 
 namespace acornaut {
@@ -44,6 +45,19 @@ TEST(Mountains, TalkingScenesPlayToTheirEnds) {
         if (from == Room::Level_5d) play.drop_hero_at({1412, 230});
         for (int taps = 0; taps < 2000 && play.game.room() == from; ++taps) play.tap(Key::space);
         EXPECT_EQ(play.game.room(), to);
+    }
+}
+
+TEST(Mountains, TheTimeKeeperMendsTheHeroToFullHealthWhateverHeHad) {
+    for (const bool upgraded : {false, true}) {
+        Play play(Room::Level_5tk);
+        play.global.items[0] = Kind::health;
+        if (upgraded) {
+            ASSERT_TRUE(Item_use(play.game, 0));
+        }
+        play.global.health = 10;
+        play.run(2);
+        EXPECT_EQ(play.global.health, upgraded ? upgraded_health : normal_health);
     }
 }
 
