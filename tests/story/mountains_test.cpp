@@ -4,6 +4,8 @@
 
 namespace acornaut {
 
+class Boss_speeder;
+class Laserbeam;
 class Oldman_ski;
 
 namespace {
@@ -46,6 +48,27 @@ TEST(Mountains, TalkingScenesPlayToTheirEnds) {
         for (int taps = 0; taps < 2000 && play.game.room() == from; ++taps) play.tap(Key::space);
         EXPECT_EQ(play.game.room(), to);
     }
+}
+
+TEST(Mountains, TheSpeederGivesUpPastTheEndOfTheSecondSlopeAndItsTouchKills) {
+    Play play(Room::Level_5f);
+    play.run(60);
+    Object& speeder = play.the(type_of<Boss_speeder>());
+    speeder.x = 4610;
+    play.run(1);
+    play.game.destroy_all<Laserbeam>();
+    play.run(40);
+    EXPECT_FALSE(play.game.exists<Laserbeam>());
+    EXPECT_LT(speeder.velocity.y(), 0);
+    ASSERT_TRUE(play.until([&] { return speeder.x > 5000 && speeder.velocity.still(); }, {}, 200));
+    const Point parked = speeder.position();
+    play.run(30);
+    EXPECT_EQ(speeder.position(), parked);
+
+    play.global.health = upgraded_health;
+    play.drop_hero_at(speeder.position());
+    play.run(1);
+    EXPECT_TRUE(play.hero().dead() || play.global.health == 0);
 }
 
 TEST(Mountains, TheTimeKeeperMendsTheHeroToFullHealthWhateverHeHad) {
