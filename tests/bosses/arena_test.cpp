@@ -57,11 +57,19 @@ TEST(Arena, RollsTheViewOntoItselfClosesTheWallsAndWakesTheBossFiftyFramesLater)
     EXPECT_TRUE(boss.woken);
 }
 
-TEST(Arena, AViewAlreadyInPlaceLocksAtOnce) {
+TEST(Arena, AViewAlreadyInPlaceLocksAtOnceAndTheWallsHoldTheHeroIn) {
     Arena arena(1);
-    arena.play.run(1);
+    Play& play = arena.play;
+    play.run(1);
     EXPECT_EQ(arena.start().action, boss_start::Action::ready);
-    EXPECT_DOUBLE_EQ(arena.play.game.view.x, 1);
+    EXPECT_DOUBLE_EQ(play.game.view.x, 1);
+
+    for (const Key way : {Key::right, Key::left}) {
+        play.run(150, way);
+        EXPECT_GT(play.hero().x, 1);
+        EXPECT_LT(play.hero().x, 321);
+        EXPECT_DOUBLE_EQ(play.game.view.x, 1);
+    }
 }
 
 TEST(Arena, AHeroLeftBehindTheRollingWallDies) {

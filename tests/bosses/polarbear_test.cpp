@@ -1,6 +1,7 @@
 #include "bosses/polarbear/polarbear.h"
 
 #include "bosses/polarbear/jukebox.h"
+#include "sprites/core/blocks.h"
 #include "support/play.h"
 
 namespace acornaut {
@@ -42,6 +43,33 @@ TEST(PolarBear, IsHurtOnlyWhileHisJukeboxIsBrokenAndHisFallOpensTheWayOut) {
     play.drop_hero_at({500, 60});
     play.run(60);
     EXPECT_TRUE(play.until([&] { return play.hero().x > 660 && play.hero().y > 200; }, Key::right));
+}
+
+TEST(PolarBear, ThrowsOffAStompWhileHeDancesAndShakesOffAStunThatNobodyUses) {
+    Play play(Room::Level_5boss);
+    Polarbear& bear = play.the<Polarbear>();
+    Jukebox& jukebox = play.the<Jukebox>();
+    ASSERT_TRUE(play.until([&] { return bear.sprite != Sprite::s_blank && bear.box().height() > 0; }, {}, 400));
+    play.hero().move_to({bear.x + 4, bear.box().top - 6});
+    play.hero().velocity.set(0, 4);
+    play.hero().pos = Pos::air;
+    ASSERT_TRUE(play.until([&] { return play.hero().attack == attack_launched; }, {}, 5));
+    EXPECT_GT(play.hero().velocity.x(), 0);
+    EXPECT_LT(play.hero().velocity.y(), 0);
+    EXPECT_EQ(play.global.health, normal_health);
+    EXPECT_EQ(bear.life, 4);
+
+    play.drop_hero_at({bear.x < 160 ? 290. : 30., 200});
+    bear.stop_dancing();
+    play.run(1);
+    ASSERT_TRUE(bear.stunned());
+    jukebox.active = 0;
+    play.run(99);
+    EXPECT_TRUE(bear.stunned());
+    play.run(1);
+    EXPECT_FALSE(bear.stunned());
+    EXPECT_EQ(bear.life, 4);
+    EXPECT_EQ(jukebox.active, 1);
 }
 
 }  // namespace

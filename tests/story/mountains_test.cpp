@@ -1,6 +1,13 @@
+#include "core/terrain/blocks.h"
+#include "items/services.h"
 #include "support/play.h"
 
 namespace acornaut {
+
+class Boss_speeder;
+class Laserbeam;
+class Oldman_ski;
+
 namespace {
 
 /// Holds right, and jumps at the brink of each gap.
@@ -41,6 +48,63 @@ TEST(Mountains, TalkingScenesPlayToTheirEnds) {
         for (int taps = 0; taps < 2000 && play.game.room() == from; ++taps) play.tap(Key::space);
         EXPECT_EQ(play.game.room(), to);
     }
+}
+
+TEST(Mountains, TheSpeederGivesUpPastTheEndOfTheSecondSlopeAndItsTouchKills) {
+    Play play(Room::Level_5f);
+    play.run(60);
+    Object& speeder = play.the(type_of<Boss_speeder>());
+    speeder.x = 4610;
+    play.run(1);
+    play.game.destroy_all<Laserbeam>();
+    play.run(40);
+    EXPECT_FALSE(play.game.exists<Laserbeam>());
+    EXPECT_LT(speeder.velocity.y(), 0);
+    ASSERT_TRUE(play.until([&] { return speeder.x > 5000 && speeder.velocity.still(); }, {}, 200));
+    const Point parked = speeder.position();
+    play.run(30);
+    EXPECT_EQ(speeder.position(), parked);
+
+    play.global.health = upgraded_health;
+    play.drop_hero_at(speeder.position());
+    play.run(1);
+    EXPECT_TRUE(play.hero().dead() || play.global.health == 0);
+}
+
+TEST(Mountains, TheTimeKeeperMendsTheHeroToFullHealthWhateverHeHad) {
+    for (const bool upgraded : {false, true}) {
+        Play play(Room::Level_5tk);
+        play.global.items[0] = Kind::health;
+        if (upgraded) {
+            ASSERT_TRUE(Item_use(play.game, 0));
+        }
+        play.global.health = 10;
+        play.run(2);
+        EXPECT_EQ(play.global.health, upgraded ? upgraded_health : normal_health);
+    }
+}
+
+TEST(Mountains, TheFreeSkierLeapsGapsUnlessMarkedAndHopsUpSteps) {
+    const auto slope = [](bool marked) {
+        TestRoom room(Room::Level_5e, 1280);
+        room.without_floor()
+            .hero_at({40, TestRoom::floor_y})
+            .fill<block>({0, TestRoom::floor_y}, 400)
+            .fill<block>({480, TestRoom::floor_y}, 800)
+            .fill<block>({800, TestRoom::floor_y - 16}, 480)
+            .place(type_of<Oldman_ski>(), {96, TestRoom::floor_y}, {{"index", "99"}, {"speed_x", "5.5"}});
+        if (marked) room.place<turnblock>({392, TestRoom::floor_y - 16});
+        return room;
+    };
+    Play leaper(slope(false));
+    const Object& skier = leaper.the(type_of<Oldman_ski>());
+    ASSERT_TRUE(leaper.until([&] { return skier.x > 860; }, {}, 300));
+    EXPECT_LE(skier.y, TestRoom::floor_y - 16);
+
+    Play faller(slope(true));
+    const Object& careful = faller.the(type_of<Oldman_ski>());
+    faller.run(120);
+    EXPECT_FALSE(faller.game.exists<Oldman_ski>() && careful.y <= TestRoom::floor_y);
 }
 
 }  // namespace
