@@ -19,7 +19,7 @@ std::vector<Line> fairy_speech() {
             {.text = "Now listen, little gardener. This is important.", .pause = 40},
             {"The mole wants all three of us. With us he can switch off the day."},
             {"No daylight, no gardens. Not so much as a radish."},
-            {"My sisters Fern and Frost fell beyond the haunted woods."},
+            {"My sisters Moss and Brook fell beyond the haunted woods."},
             {"Follow the river and find them before he does."},
             {"Trust nobody who is too pretty. Present company excepted."},
             {"I'll ride in your pocket. And you shall ride in... a nut!"}};
