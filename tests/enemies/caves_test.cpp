@@ -10,6 +10,8 @@ class Bigfish;
 class Caveman;
 class Cracked_Stone;
 class Digger;
+class Eikeltje;
+class pickup_digger;
 class Licker;
 class Lizard;
 class Roller;
@@ -61,6 +63,27 @@ TEST(CaveEnemies, DiggerDrillsThroughStonesAheadAndBelow) {
                   .place<Cracked_Stone>({240, 128})
                   .place<Digger>({160, 128}));
     EXPECT_TRUE(play.until([&] { return !play.game.exists<Cracked_Stone>(); }));
+}
+
+TEST(CaveEnemies, ADiggerStompedOrShotBecomesSomethingToCarryAndWalksAgainLater) {
+    for (const bool shot : {false, true}) {
+        SCOPED_TRACE(shot);
+        Play play(TestRoom().place<Digger>({240, 208}));
+        const Object& digger = play.the(type_of<Digger>());
+        if (shot) {
+            play.hero().create(type_of<Eikeltje>(), digger.box().centre()).velocity.stop();
+        } else {
+            play.drop_hero_at({digger.x, digger.box().top - 4.0});
+            play.hero().velocity.set(0, 5);
+        }
+        play.run(1);
+        EXPECT_EQ(play.hero().velocity.y() < 0, !shot);
+        ASSERT_TRUE(play.game.exists<pickup_digger>());
+        EXPECT_FALSE(play.game.exists<Digger>());
+        EXPECT_EQ(play.global.health, 60);
+        EXPECT_TRUE(play.until([&] { return play.game.exists<Digger>(); }, {}, 200));
+        EXPECT_EQ(play.global.statkills, 0);
+    }
 }
 
 TEST(CaveEnemies, ADiggerWhoseStoneIsTakenAwayWaitsAndWalksOn) {

@@ -14,9 +14,12 @@ class Licker;
 class LooseCoin;
 class Penguin;
 class Pumpkin;
+class PumpkinTop;
 class Rabbit;
 class Raven;
 class Roller;
+class Santa_present;
+class Skullbone;
 class Spikefrog;
 
 namespace {
@@ -193,6 +196,20 @@ TEST(EveryEnemy, ACaptiveHoldsStillAndDiesOnceWhenItsCaptorLetsGo) {
         play.run(3);
         EXPECT_EQ(meeting.gone(), type != type_of<Rabbit>());  // Its life runs out, and it changes.
         EXPECT_LE(play.global.statkills, 1);
+    }
+}
+
+TEST(ThrownThings, AreGoneOnceBelowTheRoomButComeBackDownFromAboveIt) {
+    for (const TypeId type : {type_of<Skullbone>(), type_of<PumpkinTop>(), type_of<Santa_present>()}) {
+        SCOPED_TRACE(type->name);
+        Play play(TestRoom().without_floor());
+        play.hero().create(type, {300, -30}).velocity.set(0, -2);
+        play.hero().create(type, {300, 300}).velocity.set(0, 2);
+        play.run(3);
+        int above = 0, below = 0;
+        for (const Object& thing : play.game.each(type)) (thing.y < 0 ? above : below) += 1;
+        EXPECT_EQ(above, 1);
+        EXPECT_EQ(below, 0);
     }
 }
 

@@ -83,6 +83,20 @@ TEST(Woods, ARabbitTurnsIntoAWolfEvenWhenCaughtInMidChange) {
     }
 }
 
+TEST(Woods, ARabbitBeatenAsAWolfStaysBeatenAfterADeath) {
+    Play play(TestRoom().place<Rabbit>({300, floor_y}));
+    play.the<enemy>().wound(10);
+    ASSERT_TRUE(play.until([&] { return play.game.exists<Wolf>(); }, {}, 120));
+    play.the(type_of<Wolf>()).as<enemy>()->wound(30);
+    play.run(60);
+    EXPECT_EQ(play.global.statkills, 1);
+    play.save();
+    play.die_and_return();
+    play.run(2);
+    EXPECT_FALSE(play.game.exists<Rabbit>());
+    EXPECT_FALSE(play.game.exists<Wolf>());
+}
+
 TEST(Woods, ATreeClimbsAStepAndHopsDownTheOtherSide) {
     Play play(TestRoom().fill<block>({192, 192}, 48).place<Tree>({300, floor_y}).hero_at({40, floor_y}));
     const enemy& tree = play.the<enemy>();

@@ -7,6 +7,7 @@ namespace acornaut {
 class bonus_level;
 class gameover;
 class mode_time;
+class Victim;
 
 namespace {
 
@@ -20,6 +21,18 @@ TEST(TimeTrial, RunsDownTheWorldsSecondsAndThenEndsTheGame) {
     play.run(59);
     EXPECT_GT(play.global.health, 0);
     EXPECT_TRUE(play.until([&] { return play.game.room() == Room::Level_go; }));
+}
+
+TEST(TimeTrial, ABeatenBossStopsTheClockForTheRestOfTheWorld) {
+    Play play{TestRoom(Room::Level_3a)};
+    play.game.create(type_of<mode_time>(), {});
+    play.run(1);
+    EXPECT_EQ(play.global.time, 549);
+    play.game.create(type_of<Victim>(), {200, 100});
+    play.global.time = 0;
+    play.run(100);
+    EXPECT_FALSE(play.game.exists<mode_time>());
+    EXPECT_EQ(play.global.health, normal_health);
 }
 
 TEST(BonusStage, PaysALifeForEveryFull25PearlsAndReturnsToTheSave) {

@@ -8,6 +8,7 @@ class Coin;
 class Diamond;
 class Fairy;
 class Oneup;
+class owblock;
 class score_melon;
 class Shadowman;
 class Star_item;
@@ -60,6 +61,33 @@ TEST(Collectibles, EachRewardsOnceInTheModesThatHaveIt) {
         EXPECT_EQ(play.global.bonus, mode == Mode::normal);
         EXPECT_EQ(play.global.star, mode == Mode::normal);
         EXPECT_EQ(play.global.health, normal_health);
+    }
+}
+
+TEST(Oneup, BouncesHigherOffAOneWayFloorAndComesToRestSoonerOnIt) {
+    /// Dropped from a height at a speed, it meets the floor at 4.5 or at 1.25 pixels a frame.
+    const struct {
+        bool one_way;
+        double height, speed, rebound;
+    } cases[]{{false, 10, 4, -2.25}, {true, 10, 4, -3}, {false, 3, 0.75, -0.625}, {true, 3, 0.75, 0}};
+    for (const auto& [one_way, height, speed, rebound] : cases) {
+        SCOPED_TRACE(one_way);
+        SCOPED_TRACE(speed);
+        const double floor = one_way ? 160 : TestRoom::floor_y;
+        TestRoom room;
+        if (one_way) room.fill<owblock>({240, floor}, 64);
+        Play play(room);
+        Object& life = play.game.create(type_of<Oneup>(), {256, floor - height});
+        life.velocity.set(0, speed);
+        double fastest_up = 0;
+        for (int frame = 0; frame < 5; ++frame) {
+            play.run(1);
+            fastest_up = std::min(fastest_up, life.velocity.y());
+        }
+        EXPECT_DOUBLE_EQ(fastest_up, rebound);
+        play.run(60);
+        EXPECT_EQ(life.y, floor);
+        EXPECT_TRUE(life.velocity.still());
     }
 }
 

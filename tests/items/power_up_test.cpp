@@ -7,6 +7,8 @@
 
 namespace acornaut {
 
+class item_coin;
+class item_magnet;
 class item_regen;
 class item_shield;
 class Mushroom;
@@ -57,6 +59,25 @@ TEST(PowerUps, EachComesBackWithTheTimeItHadAtTheSaveAndThenRunsOut) {
         EXPECT_NEAR(play.the<object_powerup>().frames_left(object_powerup::runs_out), left, 3);
         EXPECT_TRUE(play.until([&] { return !play.game.exists<object_powerup>(); }, {}, left + 3));
     }
+}
+
+TEST(PowerUps, TheColumnClosesUpWhenOneEndsAndTheNextTakesTheBottom) {
+    Play play;
+    for (const Kind kind : {Kind::regen, Kind::shield, Kind::magnet}) use(play, kind);
+    play.run(1);
+    const auto place = [&](TypeId type) {
+        return static_cast<const object_powerup&>(play.the(type)).place_in_column();
+    };
+    EXPECT_EQ(place(type_of<item_magnet>()), 2);
+    play.the(type_of<item_regen>()).destroy();
+    play.run(1);
+    EXPECT_EQ(place(type_of<item_shield>()), 0);
+    EXPECT_EQ(place(type_of<item_magnet>()), 1);
+    use(play, Kind::coin);
+    play.game.go_to(Room::Level_1b);
+    play.run(1);
+    EXPECT_EQ(place(type_of<item_shield>()), 0);
+    EXPECT_EQ(place(type_of<item_coin>()), 2);
 }
 
 TEST(PowerUps, ADeathBringsBackThoseOfTheLastSave) {

@@ -94,5 +94,21 @@ TEST(Weapons, ThoseThatEatOrRemoveRememberNothingForAPenguinOrAFrogOfTheBog) {
     }
 }
 
+/// What the first blow of each takes from a foe with life to spare; the blink keeps off a second one for a while.
+TEST(Weapons, EachTakesItsOwnShareOfLife) {
+    const std::pair<Shot, int> blows[]{{{Kind::acorns}, 10}, {{Kind::thunder}, 20},
+                                       {{Kind::bomb}, 30},   {{Kind::dog}, 10},
+                                       {{Kind::rocket}, 20}, {{Kind::dart}, 10},
+                                       {{Kind::spike}, 10},  {{Kind::zap}, 20},
+                                       {{Kind::trap}, 10},   {{Kind::acorns, {}, Kind::fireballs}, 20}};
+    for (const auto& [shot, damage] : blows) {
+        SCOPED_TRACE(static_cast<int>(shot.weapon));
+        Range range(shot, {});
+        range.target().life = 100;
+        ASSERT_TRUE(range.play.until([&] { return range.target().life < 100; }, {}, 150));
+        EXPECT_EQ(range.target().life, 100 - damage);
+    }
+}
+
 }  // namespace
 }  // namespace acornaut

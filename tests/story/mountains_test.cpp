@@ -28,6 +28,12 @@ TEST(Mountains, EachSlopeOfTheChaseLeadsToTheNext) {
     }
 }
 
+TEST(Mountains, TheSpeedersLaserHitsAHeroWhoStandsStill) {
+    Play play(Room::Level_5f);
+    play.run(250, KeySet{});
+    EXPECT_LE(play.game.global.health, 20) << "three volleys or more find a hero who waits for them";
+}
+
 TEST(Mountains, TalkingScenesPlayToTheirEnds) {
     for (const auto& [from, to] : {std::pair{Room::Level_5d, Room::Level_5e}, {Room::Level_5tk, Room::Level_5boss}}) {
         Play play(from);

@@ -54,7 +54,8 @@ constexpr Command commands[]{
     --window WIDTH,HEIGHT  --quality low|med|high  --touch
     --draft                              leaves out the lines of the room that cannot be loaded)"},
     {"pilot", pilot_command, R"(ROUTE... [--seed S] [--record FILE]
-    Plays routes by keys alone, or says where it stuck. --record keeps the keys, for play and map.)"},
+    Plays routes by keys alone, each on from where the one before left the run, and prints the frames and deaths
+    of every room; or says where it stuck, with a picture. --record keeps the keys, for play and map.)"},
     {"check", check_command, R"([ROOM]...
     Builds the rooms, or all rooms, and reports their mistakes.)"},
     {"soak", soak_command, R"([ROOM]... [--frames N] [--seed S] [--jobs N]

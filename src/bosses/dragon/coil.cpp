@@ -46,6 +46,7 @@ void Dragonbody::leap(Point from, int way, const PathRide& course) {
     move_to(from);
     face(way);
     rotation = 0;
+    if (first_frame > 0) frame = first_frame;
     frame_speed = 0.4;
     follow(course);
 }
@@ -71,7 +72,10 @@ void Dragonbody::on_destroy() {
 }
 
 class Dragonbody1 final : public Dragonbody {};
-class Dragonbody2 final : public Dragonbody {};
+class Dragonbody2 final : public Dragonbody {
+public:
+    Dragonbody2() { first_frame = 2; }
+};
 class Dragonbody3 final : public Dragonbody {};
 class Dragonbody4 final : public Dragonbody {};
 

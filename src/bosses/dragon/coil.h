@@ -30,10 +30,17 @@ public:
     void dive(const Path& path, double speed);
     void leap(Point from, int way, const PathRide& course);
 
-    void on_create() override { frame_speed = 0.4; }
+    void on_create() override {
+        frame_speed = 0.4;
+        frame = first_frame;
+    }
     void on_timer(TimerId timer) override;
     void on_step() override;
     void on_destroy() override;
+
+protected:
+    /// Where its animation starts, in the room and at every leap.
+    double first_frame = 0;
 
 private:
     enum Timer : TimerId { rises = 1, hovers = 2 };

@@ -5,6 +5,8 @@
 
 namespace acornaut {
 
+class Actor;
+
 /// A large blast that hurts enemies and the hero.
 void Explode(Game& game, Point at);
 /// Spares the hero.
@@ -48,6 +50,8 @@ Object& Electrify_place(const Object& of, bool ymiddle, int frames);
 
 /// `firedebris` at random points of a box.
 void scatter_embers(Game& game, const Box& box, int count);
+/// Sets a speck drifting as embers and snowflakes do: a light fall, a faint look, a small and random size.
+void set_drifting(Actor& speck);
 /// About so many coins spring from a point.
 void Coins(Game& game, Point at, int count);
 

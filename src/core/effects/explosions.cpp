@@ -7,9 +7,18 @@
 namespace acornaut {
 namespace {
 
-constexpr ParticleLook swelling(SpriteId sprite, Colour hue, double size, float growth) {
-    return {.sprite = sprite, .colour = hue, .size = size, .growth = growth, .life = 20, .alpha = {1, 0}};
+constexpr ParticleLook swelling(SpriteId sprite, Colour hue, double size, float growth, float wobble = 0) {
+    return {.sprite = sprite,
+            .colour = hue,
+            .size = size,
+            .growth = growth,
+            .life = 20,
+            .alpha = {1, 0},
+            .wiggle = {.size = wobble}};
 }
+
+/// The large blast's ring and smoke tremble a little as they swell.
+constexpr float tremble = 0.01;
 
 constexpr ParticleLook flash(Colour hue, double size, int life) {
     return {.sprite = Sprite::s_flare, .colour = hue, .size = size, .growth = -0.05, .life = life};
@@ -26,12 +35,12 @@ constexpr ParticleLook drifting_smoke{.sprite = Sprite::s_smoke,
 void bang(Game& game, SoundId sound) { game.audio.play(sound, game.looks.pick({1., 1.1, 1.2})); }
 
 shockwave& large_blast(Game& game, Point at) {
-    game.emit(Layer::front, swelling(Sprite::s_ring, colour::light_grey, 0.2, 0.2), at);
+    game.emit(Layer::front, swelling(Sprite::s_ring, colour::light_grey, 0.2, 0.2, tremble), at);
     Firework(game, at, colour::yellow, colour::red);
     bang(game, Sound::sound_explosion);
     for (const Colour hue : {colour::black, colour::dark_grey}) {
         game.create(type_of<debris>(), at);
-        game.emit(Layer::front, swelling(Sprite::s_smoke, hue, 0.01, 0.2), at);
+        game.emit(Layer::front, swelling(Sprite::s_smoke, hue, 0.01, 0.2, tremble), at);
     }
     return game.create<shockwave>(at);
 }

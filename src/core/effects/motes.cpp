@@ -30,13 +30,7 @@ class debris final : public Actor {
 };
 
 class firedebris final : public Actor {
-    void on_create() override {
-        gravity = looks().real(0.05, 0.15);
-        alpha = looks().real(0.5, 1);
-        velocity.set_y(looks().pick({-0.5, -1., -0.2, 0., 0., 0.}));
-        velocity.set_x(looks().pick({-0.5, 0.5, 0., 0., 0., 0., 0.}));
-        set_scale(0.5 + 0.5 / looks().between(1, 3));
-    }
+    void on_create() override { set_drifting(*this); }
     void on_timer(TimerId) override { destroy(); }
     void on_outside_room() override { destroy(); }
     void on_step() override {
@@ -100,6 +94,15 @@ Object& Electrify(const Object& target, bool ymiddle, int frames) {
     auto& sparks = static_cast<Electricity&>(Electrify_place(target, ymiddle, frames));
     sparks.object = target;
     return sparks;
+}
+
+void set_drifting(Actor& speck) {
+    Random& looks = speck.looks();
+    speck.gravity = looks.real(0.05, 0.15);
+    speck.alpha = looks.real(0.5, 1);
+    speck.velocity.set_y(looks.pick({-0.5, -1., -0.2, 0., 0., 0.}));
+    speck.velocity.set_x(looks.pick({-0.5, 0.5, 0., 0., 0., 0., 0.}));
+    speck.set_scale(0.5 + 0.5 / looks.between(1, 3));
 }
 
 void scatter_embers(Game& game, const Box& box, int count) {

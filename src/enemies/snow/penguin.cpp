@@ -20,8 +20,10 @@ private:
     /// Under the nozzle of the game's only ice machine.
     static constexpr Point frozen_delivery{488, 544};
 
+    /// Also when it wakes from being carried, as a new penguin where it woke.
     void set_up() override {
         take_save_id();
+        deactivate = true;
         coins = 0;
         start(walks_on, 1);
         start(stops, random().real(10, 170));

@@ -34,8 +34,7 @@ private:
     }
 
     void draw_sign(const Painter& painter) const override {
-        painter.text(completes_set ? "BONUS#COMPLETE!" : "BONUS", position(),
-                     {.font = Font::font0, .colour = flickering(colour::blue)});
+        painter.text(completes_set ? "BONUS#COMPLETE!" : "BONUS", position(), {.colour = flickering(colour::blue)});
     }
 
     bool completes_set = false;

@@ -26,14 +26,19 @@ private:
 
     void on_step() override {
         if (taken()) return;
-        ground_step();
+        landing = ground_step();
         sleep_when_far_from_view();
     }
 
     void on_end_step() override {
         if (taken()) return;
         ride_and_bump();
-        if (grounded() && at_least(bouncev, 1.5)) velocity.set_y(-bouncev / (owblock_id.is_set() ? 1.5 : 2));
+        if (!grounded() || !landed(landing)) return;
+        // A one-way floor gives back more of a fall, and lets a slower one come to rest.
+        const bool one_way = landing == Footfall::on_one_way;
+        if (one_way ? below(bouncev, 1.5) : at_most(bouncev, 1)) return;
+        const double damping = one_way ? 1.5 : 2;
+        velocity.set(velocity.x() / damping, -bouncev / damping);
     }
 
     void on_outside_room() override { destroy(); }
@@ -46,8 +51,10 @@ private:
     }
 
     void draw_sign(const Painter& painter) const override {
-        painter.text("1UP", beside(0, -20), {.font = Font::font0, .colour = flickering(colour::magenta)});
+        painter.text("1UP", beside(0, -20), {.colour = flickering(colour::magenta)});
     }
+
+    Footfall landing = Footfall::unchanged;  ///< In this frame.
 };
 
 namespace {

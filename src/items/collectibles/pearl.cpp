@@ -37,7 +37,7 @@ private:
 
     void on_draw(const Painter& painter) const override {
         if (!running(vanishes)) return draw_self(painter);
-        painter.text(std::to_string(bonus), position(), {.colour = tint});
+        painter.text(std::to_string(bonus), position(), {.font = Font::font0, .colour = tint});
     }
 
     int bonus = 0;

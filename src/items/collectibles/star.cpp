@@ -44,8 +44,7 @@ private:
     }
 
     void draw_sign(const Painter& painter) const override {
-        painter.text("10.000 POINTS!", position(),
-                     {.font = Font::font0, .colour = painter.random().pick({colour::white, colour::orange})});
+        painter.text("10.000 POINTS!", position(), {.colour = painter.random().pick({colour::white, colour::orange})});
     }
 };
 

@@ -16,6 +16,8 @@ public:
     void on_step() final;
     void on_destroy() final;
     void on_draw(const Painter& painter) const override;
+    /// 0 for the top of the column: how many of those running now were started before it.
+    int place_in_column() const;
 
 protected:
     static constexpr int warning_frames = 70;
@@ -31,8 +33,6 @@ protected:
     Point at_hero() const;
 
 private:
-    int place_in_column() const;
-
     Kind kind_;
     int frames_;
 };

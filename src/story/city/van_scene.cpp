@@ -4,6 +4,7 @@
 #include "sprites/core/effects.h"
 #include "sprites/core/hero.h"
 #include "sprites/enemies/city/drillman.h"
+#include "sprites/shapes.h"
 #include "story/city/cassy.h"
 #include "story/city/van.h"
 #include "story/kit/scene.h"
@@ -25,15 +26,26 @@ constexpr double trigger_x = 720, trigger_y = 288, stopping_x = 738, van_x = 885
 constexpr Point guard_post{848, 288}, porters_start{976, 256};
 constexpr int behind_everything = 1000001;
 
-constexpr ParticleLook spray{.sprite = Sprite::s_glow,
-                             .colour = Hues(Colour::hex(0x0000ff), Colour::hex(0x00ffff)),
-                             .size = {1.2, 1.5},
-                             .life = {50, 70},
-                             .alpha = {1, 0},
-                             .direction = {85, 95},
-                             .speed = {8, 9},
-                             .gravity = 0.2,
-                             .wiggle = {.size = -0.05, .speed = 0.1, .direction = 0.1}};
+// The fountain: bright streaks shooting up through a cloud of droplets that glint and fall back.
+constexpr ParticleLook spray_streaks{.sprite = Sprite::shape_line,
+                                     .colour = Hues(Colour::hex(0xbdf4ff), Colour::hex(0xffffff)),
+                                     .size = {0.25, 0.4},
+                                     .life = {30, 45},
+                                     .alpha = {0.9, 0},
+                                     .direction = {86, 94},
+                                     .speed = {8, 9.5},
+                                     .gravity = 0.2,
+                                     .points_ahead = true};
+constexpr ParticleLook spray_drops{.sprite = Sprite::s_glow,
+                                   .colour = Hues(Colour::hex(0x5cc8f0), Colour::hex(0xe8fcff)),
+                                   .size = {0.3, 0.55},
+                                   .life = {50, 70},
+                                   .alpha = {0.9, 0},
+                                   .direction = {80, 100},
+                                   .speed = {6, 9},
+                                   .gravity = 0.2,
+                                   .wiggle = {.speed = 0.1, .direction = 0.1},
+                                   .additive = true};
 
 const Subject cassy_speaks = type_of<Cassy>();
 
@@ -217,7 +229,9 @@ class cs_level6e final : public Scene<VanStage> {
     }
 
     void run_fountain() {
-        emit(Layer::front, spray, Box::between({227, 279}, {234, 284}), 4);
+        const Box mouth = Box::between({227, 279}, {234, 284});
+        emit(Layer::front, spray_streaks, mouth, 2);
+        emit(Layer::front, spray_drops, mouth, 3);
         const double distance = distance_between(fountain_mouth, hero().position());
         if (!audio().playing(fountain) && distance < hearing) {
             fountain = audio().loop(Sound::sound_waterfall, 1, 0);

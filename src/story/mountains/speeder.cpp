@@ -114,7 +114,10 @@ void Boss_speeder::fire() {
     const Point mark = hero().beside(-2 * speed.x - std::abs(speed.y), 2 * std::abs(speed.y));
     play(Sound::sound_zap, looks().pick({1.5, 1.6, 1.7}));
     create(type_of<debris>(), beside(30, 25));
-    create(type_of<Laserbeam>(), beside(38, 25)).velocity.aim(direction_between(position(), mark), 15);
+    // Aimed from the muzzle itself: aimed from the hull's centre, the shot ran parallel to the sight line, 35 px
+    // ahead of its mark, and never hit a hero who stood still.
+    const Point muzzle = beside(38, 25);
+    create(type_of<Laserbeam>(), muzzle).velocity.aim(direction_between(muzzle, mark), 15);
     x -= 7;
     start(fires, volley_frames);
 }

@@ -1,19 +1,14 @@
 // The snowfall of the Silver Mountains.
 #include "world/ice/snow.h"
 
+#include "core/effects/effects.h"
 #include "core/hero/hero.h"
 #include "sprites/world/ice/snowflake.h"
 
 namespace acornaut {
 
 class snowflake final : public Actor {
-    void on_create() override {
-        gravity = looks().real(0.05, 0.15);
-        alpha = looks().real(0.5, 1);
-        velocity.set_y(looks().pick({-0.5, -1., -0.2, 0., 0., 0.}));
-        velocity.set_x(looks().pick({-0.5, 0.5, 0., 0., 0., 0., 0.}));
-        set_scale(0.5 + 0.5 / looks().between(1, 3));
-    }
+    void on_create() override { set_drifting(*this); }
 
     void on_end_step() override { velocity.cap_fall(4); }
     void on_outside_room() override { destroy(); }

@@ -19,6 +19,7 @@ constexpr int patience = 3000;
 /// A fight that has not been won in so many frames is lost.
 constexpr int longest_fight = 9000;
 constexpr double height_weight = 0.3;
+constexpr int low_health = 2 * health_per_heart;
 
 /// What one stay in a room took.
 struct Stay {
@@ -58,6 +59,7 @@ public:
         std::istringstream words(line);
         std::string verb;
         words >> verb >> std::ws;
+        if (!verb.empty()) heal_if_low();
         std::string rest(std::istreambuf_iterator<char>(words), {});
         while (!rest.empty() && rest.back() == ' ') rest.pop_back();
         std::istringstream numbers(rest);
@@ -93,6 +95,18 @@ public:
         throw std::runtime_error("unknown step " + verb);
     }
 
+    /// After a death, waits for the last save to come back. True if it put the hero in that room again, in control.
+    bool come_back_to(Room room) {
+        if (!game.hero().dead()) return false;
+        const long entered = game.rooms_entered();
+        for (int waited = 0; waited < patience && (game.rooms_entered() == entered || game.change_pending());
+             ++waited) {
+            advance({});
+        }
+        if (game.room() != room || game.hero().dead()) return false;
+        return watch([this] { return game.hero().in_control(); });
+    }
+
     /// Says how the stay in the room went, once it is over or the run ends.
     void report_stay() const {
         std::cout << name_of(stay.room) << ": " << stay.frames << " frames, " << stay.deaths
@@ -119,6 +133,16 @@ private:
     /// The next frame would open a room that has no file: the keys that lead out of the room stop there.
     bool bound_for_unbuilt_room() const {
         return game.change_pending() && !std::filesystem::exists(rooms.file_of(game.heading_for()));
+    }
+
+    /// On his last hearts he uses a heart from his items, if he holds one, as a person would.
+    void heal_if_low() {
+        if (game.global.health > low_health || !game.hero().in_control() || game.change_pending()) return;
+        constexpr Key slot_keys[]{Key::digit1, Key::digit2, Key::digit3};
+        const auto heart = std::ranges::find(game.global.items, Kind::heart);
+        if (heart == game.global.items.end()) return;
+        const Key key = slot_keys[heart - game.global.items.begin()];
+        press({key, key, key, {}, {}, {}});
     }
 
     bool press(const KeyFrames& frames) {
@@ -166,6 +190,13 @@ private:
 
     bool go(Point goal) { return go(stand_at(goal)); }
 
+    /// The boss is gone and the hero free, or the game has left the arena, as a Time Trial does at once.
+    std::function<bool()> won_fight() {
+        return [this, arena = game.room()] {
+            return game.room() != arena || (!boss_of(game) && game.hero().in_control());
+        };
+    }
+
     /// Wears the boss down, one wound at a time, by looking ahead for the stomps and shots that hurt it.
     bool fight() {
         return struggle([](const Game& copy) { return boss_of(copy); },
@@ -173,7 +204,7 @@ private:
                             const boss* foe = boss_of(copy);
                             return foe && foe->life > 0 ? foe->life : 0;
                         },
-                        [this] { return !boss_of(game) && game.hero().in_control(); });
+                        won_fight());
     }
 
     /// The same, waiting near a spot rather than going after the boss, for a boss that is fought from afar.
@@ -183,7 +214,7 @@ private:
                             const boss* foe = boss_of(copy);
                             return foe && foe->life > 0 ? foe->life : 0;
                         },
-                        [this] { return !boss_of(game) && game.hero().in_control(); }, spot);
+                        won_fight(), spot);
     }
 
     /// One wound of the boss, for a boss that takes its wounds from what is brought to the hero.
@@ -292,26 +323,60 @@ private:
     }
 };
 
-/// Plays one route on from where the game stands. Throws where it sticks.
-void fly(Pilot& pilot, const std::filesystem::path& route) {
+/// The route's lines, without their remarks.
+std::vector<std::string> steps_of(const std::filesystem::path& route) {
     std::ifstream lines(route);
     if (!lines) throw ContentError(route, "cannot be read");
+    std::vector<std::string> steps;
+    for (std::string line; std::getline(lines, line);) steps.push_back(line.substr(0, line.find('#')));
+    return steps;
+}
+
+/// The step to go on from after a death: the `go` whose point lies nearest the place where the hero came back.
+std::size_t resumption(const std::vector<std::string>& steps, Point back_at) {
+    std::size_t best = 0;
+    double nearest = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        std::istringstream words(steps[i]);
+        std::string verb;
+        Point point;
+        if (!(words >> verb >> point.x >> point.y) || verb != "go") continue;
+        if (const double distance = distance_between(point, back_at); distance < nearest) {
+            nearest = distance;
+            best = i;
+        }
+    }
+    return best;
+}
+
+/// Plays one route on from where the game stands. Throws where it sticks. A player who dies comes back at the last
+/// save, and so does the pilot: if that is in the route's own room, it goes on from the step nearest that place.
+void fly(Pilot& pilot, const std::filesystem::path& route) {
+    constexpr int most_returns = 2;
     const std::string name = route.stem();
-    int number = 1;
-    for (std::string line; std::getline(lines, line); ++number) {
+    const Room room = pilot.game.room();
+    const auto steps = steps_of(route);
+    std::size_t step = 0;
+    for (int returns = 0; step < steps.size(); ++step) {
         bool done = false;
         try {
-            done = pilot.obey(line.substr(0, line.find('#')));
+            done = pilot.obey(steps[step]);
         } catch (const std::runtime_error& error) {
-            throw ContentError(route, number, error.what());
+            throw ContentError(route, int(step) + 1, error.what());
         }
         if (done && pilot.at_unbuilt_room) return;
         if (done) continue;
+        if (returns < most_returns && pilot.come_back_to(room)) {
+            ++returns;
+            step = resumption(steps, pilot.game.hero().position()) - 1;
+            std::cout << name << ": back at the last save after a death, going on from line " << step + 2 << '\n';
+            continue;
+        }
         const auto picture = std::filesystem::temp_directory_path() / (name + "-stuck.png");
         Camera().save_shot(pilot.game, picture);
         const Hero& hero = pilot.game.hero();
         pilot.report_stay();
-        throw ContentError(route, number,
+        throw ContentError(route, int(step) + 1,
                            "stuck in " + std::string(name_of(pilot.game.room())) + " at " +
                                std::to_string(whole(hero.x)) + "," + std::to_string(whole(hero.y)) + "; see " +
                                picture.string());
@@ -333,10 +398,12 @@ int pilot_command(Arguments& arguments) {
         if (record && !(std::ofstream(*record) << format_keys(pilot.pressed) << std::flush))
             throw ContentError(*record, "cannot be written");
     };
-    for (const auto& route : arguments.operands(1, record ? 1 : SIZE_MAX)) {
+    for (const auto& route : arguments.operands(1, SIZE_MAX)) {
         const std::string name = std::filesystem::path(route).stem();
         const Room room = rooms.open(name);
         if (first || pilot.at_unbuilt_room || pilot.game.room() != room) {
+            // Kept keys replay one run from its first room, so they cannot hold a run begun again.
+            if (!first && record) throw UsageError("--record keeps one run, but " + name + " would begin afresh");
             if (!first) std::cout << name << ": begun afresh, since the route before ends in " << last_room << '\n';
             pilot.begin(room);
         }

@@ -1,0 +1,56 @@
+#include "core/presentation.h"
+#include "flow/save/save_file.h"
+#include "support/play.h"
+
+namespace acornaut {
+
+class level_name;
+class level_next;
+class Mushroom;
+class save_game;
+class score_apple;
+
+namespace {
+
+TEST(RoomChange, TheExitForgetsTheRoomAndAddsWhatItHeldToTheWorld) {
+    Play play(TestRoom(Room::Level_1a)
+                  .place<level_next>({300, 0})
+                  .place<score_apple>({500, 150})
+                  .place<score_apple>({540, 150})
+                  .place<Mushroom>({600, 208}));
+    play.global.save.add("  40 2083");
+    ASSERT_TRUE(play.until([&] { return play.game.room() == Room::Level_1b; }, Key::right));
+    EXPECT_EQ(play.global.totfruit, 2);
+    EXPECT_EQ(play.global.totenemies, 1);
+    EXPECT_FALSE(play.global.save.holds("  40 2083"));
+}
+
+TEST(RoomChange, AFadeOutTakesItsTimeAndACutWithoutAVeilTakesNone) {
+    for (const auto& [veiled, frames] : {std::pair{true, 60}, {false, 1}}) {
+        TestRoom room(Room::Level_1a);
+        if (veiled) room.place<fade_in>({});
+        Play play(room);
+        play.run(40);
+        Fade_level(play.game, 2, Room::Level_1c);
+        play.run(frames - 1);
+        EXPECT_FALSE(play.game.change_pending()) << veiled;
+        play.run(1);
+        EXPECT_TRUE(play.game.change_pending()) << veiled;
+        play.run(1);
+        EXPECT_EQ(play.game.room(), Room::Level_1c) << veiled;
+    }
+}
+
+TEST(Banner, APlacedOneSavesOnArrivalAndNotAgainAfterADeath) {
+    Play play(TestRoom(Room::Level_2a).place<level_name>({}, {{"level", "Level 2"}, {"name", "Dididu forest"}}));
+    play.run(5);
+    ASSERT_TRUE(play.storage.file);
+    EXPECT_EQ(play.storage.file->text("Data", "level", ""), "Level_2a");
+    play.die_and_return();
+    play.global.money = 123;
+    play.run(10);
+    EXPECT_NE(play.storage.file->real("Data", "coins", 0), 123);
+}
+
+}  // namespace
+}  // namespace acornaut

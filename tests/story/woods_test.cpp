@@ -1,0 +1,70 @@
+#include "core/contracts/movie.h"
+#include "core/speech/dialog.h"
+#include "enemies/fields/frog.h"
+#include "story/woods/microwave.h"
+#include "support/play.h"
+
+namespace acornaut {
+
+class Oldman;
+
+namespace {
+
+/// Reads every dialog and otherwise holds the keys, until `done` or another room has begun.
+bool play_until(Play& play, const std::function<bool()>& done, KeySet keys = {}, int most_frames = 4000) {
+    const long entered = play.game.rooms_entered();
+    for (int frame = 0; frame < most_frames && !done() && play.game.rooms_entered() == entered; ++frame) {
+        const KeySet reading = frame % 2 == 0 ? KeySet(Key::enter) : KeySet();
+        play.run(1, play.game.exists<dialog>() ? reading : keys);
+    }
+    return done();
+}
+
+TEST(WitchsCurse, TheShortCircuitFreesEvenAHeroOnHisLastHeart) {
+    Play play(Room::Level_4a);
+    ASSERT_TRUE(play_until(play, [&] {
+        const Microwave* oven = play.game.first<Microwave>();
+        return oven && oven->active;
+    }));
+    play.global.health = health_per_heart;
+
+    // Hop right into the pond, then switch the oven on.
+    const auto wet = [&] { return play.game.first<Microwave>()->water; };
+    for (int hop = 0; hop < 50 && !wet(); ++hop) {
+        play.run(3, {Key::right, Key::space});
+        play.run(9, Key::right);
+    }
+    ASSERT_TRUE(wet());
+    ASSERT_TRUE(play.until([&] { return play.game.first<Microwave>()->grounded(); }));
+    play.run(2);
+    play.tap(Key::shift);
+    ASSERT_TRUE(play_until(
+        play, [&] { return !play.game.exists<Microwave>(); }, {}, 200));
+    play.run(120);
+    EXPECT_FALSE(play.hero().dead());
+    EXPECT_EQ(play.global.health, health_per_heart) << "the blast that frees him must spare him";
+    EXPECT_TRUE(play.hero().in_control());
+
+    // The oven's save keeps the curse told: a reload plays the woods at once, without the old man.
+    play.die_and_return();
+    ASSERT_EQ(play.game.room(), Room::Level_4a);
+    play.run(2);
+    EXPECT_FALSE(play.game.exists<Microwave>());
+    EXPECT_FALSE(play.game.exists<movie>());
+    EXPECT_FALSE(play.game.first(type_of<Oldman>())->visible);
+    EXPECT_TRUE(play.hero().in_control());
+}
+
+TEST(LeavingTheWoods, TheTourEndsInTheMountainsEvenWithoutTheFrog) {
+    for (const bool frog_gone : {false, true}) {
+        Play play(Room::Level_4cs2);
+        play.run(1);
+        if (frog_gone) play.game.destroy_all<Frog>();
+        EXPECT_TRUE(play_until(
+            play, [&] { return play.game.room() == Room::Level_5a; }, {}, 5000))
+            << (frog_gone ? "without the frog" : "with the frog");
+    }
+}
+
+}  // namespace
+}  // namespace acornaut
