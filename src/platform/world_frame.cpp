@@ -15,7 +15,9 @@ bool overruled(const TouchRule& rule, std::span<const TouchRule> rules, TypeId t
 /// How far one edge of the view has to move to keep its margins to a coordinate.
 double catch_up(double edge, int size, double followed, double margin, double top_speed) {
     margin = std::min(margin, size / 2.0);
-    const double move = std::clamp(edge, followed + margin - size, followed - margin) - edge;
+    // With margins of half the view the two bounds meet, and rounding can cross them by a hair.
+    const double lowest = followed + margin - size, highest = std::max(lowest, followed - margin);
+    const double move = std::clamp(edge, lowest, highest) - edge;
     return top_speed < 0 ? move : std::clamp(move, -top_speed, top_speed);
 }
 

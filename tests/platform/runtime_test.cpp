@@ -123,5 +123,20 @@ TEST(Runtime, AListComesBackExactlyOrNotAtAll) {
         EXPECT_TRUE(deserialise(damaged).empty()) << damaged;
 }
 
+TEST(Runtime, AViewWithHalfItsHeightForMarginsCentresWhatItFollowsAtAnyHeight) {
+    // At these heights the bounds of the view's top, worked out in doubles, came out crossed.
+    for (const double y : {395.19, 474.46, 420.41, 181.70937463761683}) {
+        Play play(TestRoom(Room::Level_practice, 640, 960));
+        play.hero().take_over();
+        play.hero().freeze();
+        play.hero().y = y;
+        play.game.controller().viewlock = true;  // Leaves the view to the world.
+        play.game.view.follows = type_of<Hero>();
+        play.game.view.top_speed = {View::at_once, View::at_once};
+        play.run(2);
+        EXPECT_NEAR(play.game.view.y, y - View::height / 2, 1e-9) << y;
+    }
+}
+
 }  // namespace
 }  // namespace acornaut

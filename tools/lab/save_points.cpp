@@ -41,6 +41,9 @@ struct Save {
     std::string made_by;
     IniDocument file;  ///< Empty if the flag was not reached.
     Point flag;
+    /// The route's keys after the save, and the room that they led to.
+    std::vector<KeySet> rest;
+    Room route_ends{};
 };
 
 std::string level_of(const IniDocument& file) { return file.text(data_section(0), "level", ""); }
@@ -124,20 +127,44 @@ void saves_of_route(LabRooms& rooms, Room room, const std::filesystem::path& rou
     KeptFile file;
     Game game({.rooms = &rooms, .storage = &file}, 1);
     game.begin(room);
-    for (const KeySet held : keys) game.advance({.down = held});
-    for (const IniDocument& written : file.written) {
+    std::vector<std::size_t> written_by;  ///< The frame after which each save had been written.
+    for (std::size_t frame = 0; frame < keys.size(); ++frame) {
+        game.advance({.down = keys[frame]});
+        written_by.resize(file.written.size(), frame + 1);
+    }
+    for (std::size_t i = 0; i < file.written.size(); ++i) {
+        const IniDocument& written = file.written[i];
         if (level_of(written).empty()) continue;
-        const bool seen = std::ranges::any_of(saves, [&](const Save& save) {
+        const auto seen = std::ranges::find_if(saves, [&](const Save& save) {
             return level_of(save.file) == level_of(written) &&
                    std::hypot(position_of(save.file).x - position_of(written).x,
                               position_of(save.file).y - position_of(written).y) < 32;
         });
-        if (!seen) saves.push_back({"the route", written});
+        Save& save = seen != saves.end() ? *seen : saves.emplace_back(Save{"the route", written});
+        if (save.rest.empty()) {
+            save.rest.assign(keys.begin() + static_cast<std::ptrdiff_t>(written_by[i]), keys.end());
+            save.route_ends = game.room();
+        }
     }
 }
 
-/// Loads the save into a fresh game from the title, and plays on. Empty if it goes on, or else what went wrong.
-std::string go_on_from(LabRooms& rooms, const Save& save, int& frames_taken) {
+/// After a load the route's keys are played again from the save on. The world may not be as it was when the pilot
+/// chose them, so where they fall short this is only told, not counted against the save.
+std::string rest_of_route(Game& game, const Save& save) {
+    if (save.rest.empty()) return "";
+    for (const KeySet held : save.rest) {
+        game.advance({.down = held});
+        if (game.room() == save.route_ends && save.route_ends != room_named(level_of(save.file))) break;
+    }
+    if (game.room() == save.route_ends) return "; the rest of the route's keys lead on as before";
+    return "; the rest of the route's keys, played again, end in " + std::string(name_of(game.room())) + " at " +
+           real_to_text(game.hero().x) + "," + real_to_text(game.hero().y) + " instead of " +
+           std::string(name_of(save.route_ends));
+}
+
+/// Loads the save into a fresh game from the title, and plays on. Empty if it goes on, or else what went wrong;
+/// `note` tells how the rest of the route went.
+std::string go_on_from(LabRooms& rooms, const Save& save, int& frames_taken, std::string& note) {
     KeptFile file;
     file.file = save.file;
     Game game({.rooms = &rooms, .storage = &file}, 1);
@@ -164,6 +191,7 @@ std::string go_on_from(LabRooms& rooms, const Save& save, int& frames_taken) {
         return "the hero is at " + real_to_text(game.hero().x) + "," + real_to_text(game.hero().y) +
                ", not where he saved";
     }
+    note = rest_of_route(game, save);
     Monkey monkey(7);
     int held = 0;
     for (int frame = 1; frame <= frames_played_on; ++frame) {
@@ -202,9 +230,9 @@ int saves_command(Arguments& arguments) {
             }
             ++count;
             int frames = 0;
-            std::string trouble;
+            std::string trouble, note;
             try {
-                trouble = go_on_from(rooms, save, frames);
+                trouble = go_on_from(rooms, save, frames, note);
             } catch (const std::exception& error) {
                 trouble = error.what();
             }
@@ -212,7 +240,7 @@ int saves_command(Arguments& arguments) {
             std::cout << name << ": " << save.made_by << " saves at " << real_to_text(at.x) << "," << real_to_text(at.y)
                       << ": ";
             if (trouble.empty()) {
-                std::cout << "goes on " << frames << " frames after the load\n";
+                std::cout << "goes on " << frames << " frames after the load" << note << '\n';
             } else {
                 ++failures;
                 std::cout << "CANNOT GO ON: " << trouble << '\n';
