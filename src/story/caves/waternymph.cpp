@@ -73,10 +73,14 @@ public:
     void on_create() override {
         global().totfruit = global().totenemies = 0;
         frame_speed = 0.2;
+        // The room may keep scenery in these layers that the meeting by the spring does not show.
+        world().scenery.backgrounds[1].visible = false;
+        for (const int depth : hidden_layers) world().scenery.tiles(depth).visible = false;
     }
 
 private:
     static constexpr TimerId bobs = 1;
+    static constexpr int hidden_layers[]{999996, 999995, 999994, 999993};
 
     Object& hermit() const { return *first(old_man); }
     view_pan& camera() const { return *first<view_pan>(); }
