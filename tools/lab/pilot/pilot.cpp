@@ -5,6 +5,7 @@
 
 #include "bosses/boss.h"
 #include "core/hero/hero.h"
+#include "items/inventory/kinds.h"
 #include "lab/commands.h"
 #include "lab/key_script.h"
 #include "lab/lab_rooms.h"
@@ -27,8 +28,24 @@ struct Stay {
     long entered = 0;
     long frames = 0;
     int deaths = 0;
-    int health = 0;  ///< As he left.
+    int health = 0;       ///< As he left.
+    std::string carried;  ///< What he carried as he left, besides his health.
 };
+
+/// Lives, coins, items and weapons, so that a run that sticks shows what it brought.
+std::string carried_by(const Globals& global) {
+    std::ostringstream out;
+    out << global.lives << (global.lives == 1 ? " life, " : " lives, ") << global.money << " coins";
+    for (const Kind item : global.items) {
+        if (item != Kind::no_item) out << ", " << Item_message(item);
+    }
+    for (int slot = 0; slot < std::ssize(global.weapons); ++slot) {
+        const WeaponSlot& weapon = global.weapons[slot];
+        if (weapon.kind == Kind::none) continue;
+        out << ", " << (slot == global.gun ? "in hand " : "") << Item_message(weapon.kind) << ' ' << weapon.ammunition;
+    }
+    return out.str();
+}
 
 const boss* boss_of(const Game& game) { return game.first<boss>(); }
 
@@ -110,7 +127,8 @@ public:
     /// Says how the stay in the room went, once it is over or the run ends.
     void report_stay() const {
         std::cout << name_of(stay.room) << ": " << stay.frames << " frames, " << stay.deaths
-                  << (stay.deaths == 1 ? " death" : " deaths") << ", health " << stay.health << '\n'
+                  << (stay.deaths == 1 ? " death" : " deaths") << ", health " << stay.health << ", " << stay.carried
+                  << '\n'
                   << std::flush;
     }
 
@@ -126,7 +144,10 @@ private:
             stay = {.room = game.room(), .entered = game.rooms_entered()};
         }
         ++stay.frames;
-        if (!game.change_pending()) stay.health = game.global.health;
+        if (!game.change_pending()) {
+            stay.health = game.global.health;
+            stay.carried = carried_by(game.global);
+        }
         if (!was_dead && game.hero().dead()) ++stay.deaths;
     }
 
@@ -135,11 +156,13 @@ private:
         return game.change_pending() && !std::filesystem::exists(rooms.file_of(game.heading_for()));
     }
 
-    /// On his last hearts he uses a heart from his items, if he holds one, as a person would.
+    /// On his last hearts he uses a heart from his items, or else the longer health bar, if he holds one, as a person
+    /// would.
     void heal_if_low() {
         if (game.global.health > low_health || !game.hero().in_control() || game.change_pending()) return;
         constexpr Key slot_keys[]{Key::digit1, Key::digit2, Key::digit3};
-        const auto heart = std::ranges::find(game.global.items, Kind::heart);
+        auto heart = std::ranges::find(game.global.items, Kind::heart);
+        if (heart == game.global.items.end()) heart = std::ranges::find(game.global.items, Kind::health);
         if (heart == game.global.items.end()) return;
         const Key key = slot_keys[heart - game.global.items.begin()];
         press({key, key, key, {}, {}, {}});
@@ -247,6 +270,7 @@ private:
     bool struggle(const std::function<const Object*(const Game&)>& foe, const std::function<int(const Game&)>& left,
                   const std::function<bool()>& over, std::optional<Point> spot = {}, bool holding = false) {
         for (long began = game.frame(); game.frame() - began < longest_fight;) {
+            heal_if_low();
             const int now = left(game);
             if (now == 0) return watch(over);
             const Goal wound{.distance =
