@@ -21,21 +21,27 @@ foreach(route ${routes})
   add_test(NAME route-${name} COMMAND acornaut-lab pilot ${PROJECT_SOURCE_DIR}/${route})
 endforeach()
 
+# Routes played on as one run: a room's name stands for its route in tests/routes, a path for a route elsewhere in
+# tests. Unbroken: a route that had to begin its room afresh would not show the rooms leading into each other.
+function(add_run name)
+  set(routes)
+  foreach(step ${ARGN})
+    if(step MATCHES "/")
+      list(APPEND routes ${PROJECT_SOURCE_DIR}/tests/${step}.route)
+    else()
+      list(APPEND routes ${PROJECT_SOURCE_DIR}/tests/routes/${step}.route)
+    endif()
+  endforeach()
+  add_test(NAME ${name} COMMAND acornaut-lab pilot ${routes})
+  set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "begun afresh")
+endfunction()
+
 # A new game from the title, through the prologue and world 1, to the ship that takes the hero on to world 2.
-set(first_rooms Menu Intro1 Intro2 Prologue_bolton Prologue_orbit Prologue_mountain Prologue_1 Prologue_2
-                Prologue_mountain2 Prologue_3 Prologue_3chase Level_1a Level_1b Level_1c Level_1d Level_1cs1)
-list(TRANSFORM first_rooms PREPEND ${PROJECT_SOURCE_DIR}/tests/routes/)
-list(TRANSFORM first_rooms APPEND .route)
-add_test(NAME new-game-to-world-2 COMMAND acornaut-lab pilot ${first_rooms})
-# Unbroken: a route that had to begin its room afresh would not show the rooms leading into each other.
-set_tests_properties(new-game-to-world-2 PROPERTIES FAIL_REGULAR_EXPRESSION "begun afresh")
+add_run(new-game-to-world-2 Menu Intro1 Intro2 Prologue_bolton Prologue_orbit Prologue_mountain Prologue_1 Prologue_2
+        Prologue_mountain2 Prologue_3 Prologue_3chase Level_1a Level_1b Level_1c Level_1d Level_1cs1)
 
 # World 1 played for a perfect tally: the three diamonds, the star and the bonus stage on the way to the ladybug.
-set(world_1 Level_1a Level_1b Level_1c)
-list(TRANSFORM world_1 PREPEND ${PROJECT_SOURCE_DIR}/tests/routes/)
-list(TRANSFORM world_1 APPEND .route)
-add_test(NAME perfect-world-1 COMMAND acornaut-lab pilot ${world_1} ${PROJECT_SOURCE_DIR}/tests/perfect/Level_1d.route)
-set_tests_properties(perfect-world-1 PROPERTIES FAIL_REGULAR_EXPRESSION "begun afresh")
+add_run(perfect-world-1 Level_1a Level_1b Level_1c perfect/Level_1d)
 
 foreach(room ${room_sources})
   get_filename_component(name ${room} NAME_WE)
@@ -49,18 +55,15 @@ add_test(NAME window COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" ${PROJECT_S
 
 # A whole world in Time Trial: the title's level select, the world's own routes, and a boss route that ends at the
 # tally, since the trial goes back to the title from there.
-set(woods_routes Level_4a Level_4b Level_4c Level_4d Level_4e Level_4f)
-list(TRANSFORM woods_routes PREPEND ${PROJECT_SOURCE_DIR}/tests/routes/)
-list(TRANSFORM woods_routes APPEND .route)
-add_test(NAME trial-woods COMMAND acornaut-lab pilot ${PROJECT_SOURCE_DIR}/tests/trials/woods/Menu.route ${woods_routes}
-                                  ${PROJECT_SOURCE_DIR}/tests/trials/woods/Level_4g.route)
+add_run(trial-woods trials/woods/Menu Level_4a Level_4b Level_4c Level_4d Level_4e Level_4f trials/woods/Level_4g)
 
-# World 4 in one go, as a player would: the nymph's glade to the mountains, with the three diamonds, the Shadowman's
-# bonus stage, and every phase of the witch.
-set(woods_tour Level_4cs1 Level_4a Level_4b Level_4c Level_4d Level_4e Level_4f)
-list(TRANSFORM woods_tour PREPEND ${PROJECT_SOURCE_DIR}/tests/routes/)
-list(TRANSFORM woods_tour APPEND .route)
-add_test(NAME tour-woods
-         COMMAND acornaut-lab pilot ${woods_tour} ${PROJECT_SOURCE_DIR}/tests/trials/woods-bonus/Level_4g.route
-                 ${PROJECT_SOURCE_DIR}/tests/routes/Level_4bonus.route ${PROJECT_SOURCE_DIR}/tests/routes/Level_4g.route
-                 ${PROJECT_SOURCE_DIR}/tests/routes/Level_4cs2.route)
+# Worlds in one go, as a player would. Worlds 2 and 3 from the forest's edge, over the dwarf, the hut and the river,
+# through the caves and over the dragon to the nymph's spring; world 4 from the nymph's glade to the mountains, with the three diamonds, the
+# Shadowman's bonus stage and every phase of the witch; world 5 from the butler's farewell over the bear to the city;
+# world 6 from the city's edge through the robot and the ending to the title.
+add_run(tour-forest-and-caves Level_2a Level_2b Level_2c Level_2cs1 Level_2cs2 Level_2cs3 Level_3a Level_3b
+        Level_3c Level_3d Level_3cs1 Level_3cs2)
+add_run(tour-woods Level_4cs1 Level_4a Level_4b Level_4c Level_4d Level_4e Level_4f trials/woods-bonus/Level_4g
+        Level_4bonus Level_4g Level_4cs2)
+add_run(tour-mountains Level_5a Level_5b Level_5c Level_5d Level_5e Level_5f Level_5g Level_5boss)
+add_run(tour-city Level_6a Level_6b Level_6c Level_6d Level_6e Level_6f)
