@@ -3,23 +3,9 @@
 #include "sprites/enemies/city/car.h"
 
 #include "core/hero/hero.h"
-#include "sprites/core/effects.h"
+#include "enemies/city/exhaust.h"
 
 namespace acornaut {
-namespace {
-
-constexpr ParticleLook exhaust{.sprite = Sprite::s_puff,
-                               .colour = {colour::white, colour::light_grey},
-                               .size = {0.05, 0.2},
-                               .life = {20, 40},
-                               .alpha = {0.5, 0},
-                               .direction = {0, 360},
-                               .speed = {0.2, 0.8},
-                               .gravity = 0.1f,
-                               .gravity_direction = heading::up,
-                               .wiggle = {.speed = 0.1f, .direction = 0.1f}};
-
-}  // namespace
 
 class Car final : public Actor {
 public:

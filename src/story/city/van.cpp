@@ -3,7 +3,7 @@
 #include "core/hero/hero.h"
 #include "core/presentation.h"
 #include "core/speech/dialog.h"
-#include "sprites/core/effects.h"
+#include "enemies/city/exhaust.h"
 #include "sprites/story/city/van.h"
 #include "story/cast/greatfairy.h"
 
@@ -13,16 +13,6 @@ namespace {
 constexpr Point fairy_home{880, 390};
 constexpr double horn_line = 514, fairy_line = 800;
 constexpr double idle_shake = 0.4, fairy_drift = 2;
-
-constexpr ParticleLook exhaust{.sprite = Sprite::s_puff,
-                               .colour = {colour::white, colour::light_grey},
-                               .size = {0.05, 0.2},
-                               .life = {20, 40},
-                               .alpha = {0.5, 0},
-                               .direction = {0, 360},
-                               .speed = {0.2, 0.8},
-                               .gravity = 0.1,
-                               .gravity_direction = heading::up};
 
 std::vector<Line> fairy_lines() {
     const Subject fairy = type_of<Greatfairy>();
