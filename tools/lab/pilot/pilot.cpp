@@ -114,6 +114,11 @@ public:
 
     /// After a death, waits for the last save to come back. True if it put the hero in that room again, in control.
     bool come_back_to(Room room) {
+        // On his last heart, where every way he can see ends in a blow, he takes it as a player would, and comes back.
+        for (int waited = 0; !game.hero().dead() && game.global.health <= health_per_heart && waited < patience;
+             ++waited) {
+            advance({});
+        }
         if (!game.hero().dead()) return false;
         const long entered = game.rooms_entered();
         for (int waited = 0; waited < patience && (game.rooms_entered() == entered || game.change_pending());
@@ -134,6 +139,7 @@ public:
 
 private:
     Stay stay;
+    long next_use = 0;  ///< Before this frame he tries no item again.
 
     void advance(KeySet keys) {
         const bool was_dead = game.hero().dead();
@@ -156,16 +162,22 @@ private:
         return game.change_pending() && !std::filesystem::exists(rooms.file_of(game.heading_for()));
     }
 
-    /// On his last hearts he uses a heart from his items, or else the longer health bar, if he holds one, as a person
-    /// would.
+    /// On his last hearts he uses what he holds that heals or guards him, as a person would: a heart, or else the
+    /// longer health bar, invincibility or the shield. An item that cannot be used yet is left for a while.
     void heal_if_low() {
-        if (game.global.health > low_health || !game.hero().in_control() || game.change_pending()) return;
+        if (game.global.health > low_health || !game.hero().in_control() || game.change_pending() ||
+            game.frame() < next_use)
+            return;
         constexpr Key slot_keys[]{Key::digit1, Key::digit2, Key::digit3};
-        auto heart = std::ranges::find(game.global.items, Kind::heart);
-        if (heart == game.global.items.end()) heart = std::ranges::find(game.global.items, Kind::health);
-        if (heart == game.global.items.end()) return;
-        const Key key = slot_keys[heart - game.global.items.begin()];
-        press({key, key, key, {}, {}, {}});
+        for (const Kind kind : {Kind::heart, Kind::health, Kind::invincibility, Kind::shield}) {
+            const auto item = std::ranges::find(game.global.items, kind);
+            if (item == game.global.items.end()) continue;
+            const Key key = slot_keys[item - game.global.items.begin()];
+            const ItemSlots before = game.global.items;
+            press({key, key, key, {}, {}, {}});
+            if (game.global.items == before) next_use = game.frame() + 300;
+            return;
+        }
     }
 
     bool press(const KeyFrames& frames) {
@@ -193,6 +205,10 @@ private:
 
     /// Goes to the nearest thing of a kind and picks it up.
     bool lift(TypeId kind) {
+        // What is yet to be brought, he waits for out of harm's way, however long a scene before it took.
+        for (int waited = 0; !game.nearest(kind, game.hero().position()) && waited < patience; waited += 24) {
+            if (!dodge(24)) return false;
+        }
         for (int tries = 0; tries < 3; ++tries) {
             if (!go_to(kind) || !press(parse_keys("3 -; 3 up; 3 -", "lift"))) return false;
             if (game.hero().pickedup) return true;
@@ -302,6 +318,7 @@ private:
     /// beyond his reach until someone brings him the means.
     bool dodge(long frames) {
         for (long left = frames; left > 0;) {
+            heal_if_low();
             const Goal unharmed{.distance = [](const Game&) { return 0.; },
                                 .arrived = [](const Game&) { return false; },
                                 .hands_still = true,
