@@ -34,9 +34,9 @@ std::vector<Owned<SDL_Surface>> load_sheets(const std::filesystem::path& content
         }
     };
     {
-        const unsigned helpers = std::min<std::size_t>(std::max(2u, std::thread::hardware_concurrency()), ids.size());
+        const unsigned threads = std::min<std::size_t>(std::max(2u, std::thread::hardware_concurrency()), ids.size());
         std::vector<std::jthread> decoders;
-        for (unsigned i = 1; i < helpers; ++i) decoders.emplace_back(decode);
+        for (unsigned i = 1; i < threads; ++i) decoders.emplace_back(decode);
         decode();
     }
     for (const auto& failure : failures) {
