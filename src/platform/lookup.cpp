@@ -27,13 +27,17 @@ Object* Lookup::first(TypeId type) const {
 }
 
 Object* Lookup::nearest(TypeId type, Point to) const {
+    return nearest(type, to, [](const Object&) { return true; });
+}
+
+Object* Lookup::nearest(TypeId type, Point to, const std::function<bool(const Object&)>& accept) const {
     if (!type) return nullptr;
     Object* best = nullptr;
     double least = std::numeric_limits<double>::infinity();
     for (const auto objects : {members(type), world_->terrain_->members(type)}) {
         for (Object* object : objects) {
             const double distance = distance_between(object->position(), to);
-            if (distance >= least) continue;
+            if (distance >= least || !accept(*object)) continue;
             least = distance;
             best = object;
         }

@@ -5,6 +5,7 @@
 // keep a `Ref` for longer. Terrain cells are found by all but `each` and `count`, and must not be written to.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -92,6 +93,13 @@ public:
         return as<T>(nearest(type_of<T>(), to));
     }
     Object* nearest(TypeId type, Point to) const;
+    /// The nearest that `accept` takes.
+    template <class T>
+    ClassOf<T>* nearest(Point to, const std::function<bool(const ClassOf<T>&)>& accept) const {
+        return as<T>(
+            nearest(type_of<T>(), to, [&](const Object& one) { return accept(static_cast<const ClassOf<T>&>(one)); }));
+    }
+    Object* nearest(TypeId type, Point to, const std::function<bool(const Object&)>& accept) const;
 
     template <class T>
     T* find(Ref<T> ref) const {

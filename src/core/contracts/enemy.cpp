@@ -44,15 +44,7 @@ void enemy::burn(Hero& burner) {
 }
 
 enemy* nearest_quarry(const Lookup& lookup, Point to) {
-    enemy* best = nullptr;
-    double least = std::numeric_limits<double>::infinity();
-    for (enemy& candidate : lookup.each<enemy>()) {
-        const double distance = distance_between(candidate.position(), to);
-        if (candidate.parked || distance >= least) continue;
-        least = distance;
-        best = &candidate;
-    }
-    return best;
+    return lookup.nearest<enemy>(to, [](const enemy& candidate) { return !candidate.parked; });
 }
 
 namespace {
