@@ -92,12 +92,14 @@ private:
         draw_coins(painter, global().money, {148, 17}, 1, {7, -14});
     }
 
-    /// The coin, and beside it "x" and the count, from the top left corner of the "x".
+    /// The coin, and beside it "x" and the count, from the top left corner of the "x". The count stands where the
+    /// HUD puts its own, 6 pixels on.
     void draw_coins(const Painter& painter, int coins, Point at, double opacity, Point text_at = {6, -14}) const {
         TextStyle text = figures;
         text.alpha = opacity;
         painter.sprite(Sprite::s_coin, controller().frame, at, {.alpha = opacity});
-        painter.text("x" + std::to_string(coins), at + text_at, text);
+        painter.text("x", at + text_at, text);
+        painter.text(std::to_string(coins), at + text_at + Point{6, 0}, text);
     }
 
     std::optional<int> buyitem;  ///< The offer that is selected.
