@@ -50,6 +50,7 @@ endforeach()
 
 add_test(NAME tiled COMMAND ${PROJECT_SOURCE_DIR}/tests/tiled_test.sh $<TARGET_FILE:acornaut-lab>
                             ${PROJECT_SOURCE_DIR}/content/rooms)
+add_test(NAME text COMMAND ${PROJECT_SOURCE_DIR}/tests/text_test.sh ${PROJECT_SOURCE_DIR}/src)
 add_test(NAME window COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" ${PROJECT_SOURCE_DIR}/tests/window_test.sh
                              $<TARGET_FILE:acornaut>)
 

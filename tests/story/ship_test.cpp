@@ -1,11 +1,13 @@
 #include "bosses/chase/bolton_machine.h"
 #include "core/speech/dialog.h"
 #include "core/terrain/blocks.h"
+#include "platform/canvas.h"
 #include "story/cast/villains.h"
 #include "support/play.h"
 
 namespace acornaut {
 
+class Pressuretank;
 class Shipcargo3;
 class save_game;
 class moving_platform;
@@ -126,6 +128,33 @@ TEST(BoltonMachine, CratesKickedWithinAMomentTripItOnlyOnce) {
         EXPECT_LE(machine.velocity.x(), 4.1);
     }
     EXPECT_EQ(trips, 2);
+}
+
+/// Keeps the tint of every picture of the machine that a frame draws.
+class MachineTints final : public Canvas {
+public:
+    std::vector<std::pair<std::string_view, Colour>> parts;
+
+    void clear(Colour) override {}
+    void sprite(SpriteId sprite, int, Point, const Style& style) override {
+        if (sprite->name.starts_with("s_bolton")) parts.emplace_back(sprite->name, style.tint);
+    }
+    void sprite_part(SpriteId, int, PixelArea, Point, const Style&) override {}
+    void text(Font, std::span<const Glyph>, bool, const Style&) override {}
+    void triangles(std::span<const Vertex>, bool) override {}
+};
+
+TEST(BoltonMachine, TheTankThatCrushesItDarkensEveryPartOfIt) {
+    Play play(TestRoom().place<Bolton_boss>({160, 150}).place<Pressuretank>({160, 60}));
+    play.run(30);  // it has built itself, and hovers
+    Bolton_boss& machine = play.the<Bolton_boss>();
+    machine.crush(static_cast<Actor&>(play.the(type_of<Pressuretank>())));
+    ASSERT_TRUE(machine.crushed());
+    MachineTints canvas;
+    play.game.draw(canvas);
+    ASSERT_GE(canvas.parts.size(), 8);  // its legs at least, two pieces each
+    for (const auto& [part, tint] : canvas.parts) EXPECT_EQ(tint, machine.tint) << part;
+    EXPECT_NE(machine.tint, Colour{});
 }
 
 }  // namespace

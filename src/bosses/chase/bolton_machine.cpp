@@ -188,27 +188,28 @@ void Bolton_boss::crush(Actor& weight) {
 
 void Bolton_boss::draw_leg(const Painter& painter, const Leg& leg) const {
     const Point hip = beside(leg.x, hip_drop);
-    painter.sprite(Sprite::s_boltonleg1, frame, hip, {.scale = {l1xscale, l1yscale}, .rotation = leg.hip});
+    painter.sprite(Sprite::s_boltonleg1, frame, hip,
+                   {.tint = tint, .scale = {l1xscale, l1yscale}, .rotation = leg.hip});
     painter.sprite(Sprite::s_boltonleg2, frame, along(hip, leg.hip, thigh),
-                   {.scale = {l2xscale, l2yscale}, .rotation = leg.knee});
+                   {.tint = tint, .scale = {l2xscale, l2yscale}, .rotation = leg.knee});
 }
 
 void Bolton_boss::draw_arm(const Painter& painter, Point shoulder, double upper, double lower, double hand,
                            SpriteId hand_sprite) const {
     const Point elbow = along(shoulder, upper, forearm), wrist = along(elbow, lower, forearm);
-    painter.sprite(Sprite::s_boltonarm, 0, shoulder, {.scale = {a1xscale, a1yscale}, .rotation = upper});
-    painter.sprite(Sprite::s_boltonarm, 0, elbow, {.scale = {a2xscale, a2yscale}, .rotation = lower});
-    painter.sprite(hand_sprite, 0, wrist, {.scale = {hxscale, hyscale}, .rotation = hand});
+    painter.sprite(Sprite::s_boltonarm, 0, shoulder, {.tint = tint, .scale = {a1xscale, a1yscale}, .rotation = upper});
+    painter.sprite(Sprite::s_boltonarm, 0, elbow, {.tint = tint, .scale = {a2xscale, a2yscale}, .rotation = lower});
+    painter.sprite(hand_sprite, 0, wrist, {.tint = tint, .scale = {hxscale, hyscale}, .rotation = hand});
 }
 
 void Bolton_boss::on_draw(const Painter& painter) const {
     draw_leg(painter, legs[0]);
     draw_leg(painter, legs[1]);
     draw_arm(painter, beside(-7, 12), a2rot, a2brot, h2rot, Sprite::s_boltonhandl);
-    painter.sprite(Sprite::s_boltonbody, frame, beside(-23 * bxscale, 10), {.scale = {bxscale, byscale}});
-    painter.sprite(Sprite::s_boltonbody2, ringindex, beside(-23, 28), {.scale = {1, b2yscale}});
-    painter.sprite(Sprite::s_boltonbody3, 0, beside(-23, 40), {.scale = {1, b3yscale}});
-    painter.sprite(Sprite::s_boltoncannon, 0, beside(-23, 46), {.scale = {1, cyscale}});
+    painter.sprite(Sprite::s_boltonbody, frame, beside(-23 * bxscale, 10), {.tint = tint, .scale = {bxscale, byscale}});
+    painter.sprite(Sprite::s_boltonbody2, ringindex, beside(-23, 28), {.tint = tint, .scale = {1, b2yscale}});
+    painter.sprite(Sprite::s_boltonbody3, 0, beside(-23, 40), {.tint = tint, .scale = {1, b3yscale}});
+    painter.sprite(Sprite::s_boltoncannon, 0, beside(-23, 46), {.tint = tint, .scale = {1, cyscale}});
     draw_leg(painter, legs[2]);
     draw_leg(painter, legs[3]);
     draw_arm(painter, beside(-15, 17), a1rot, a1brot, h1rot, Sprite::s_boltonhandr);

@@ -1,4 +1,5 @@
 // Where the river leaves the caves, the old man waits by a spring. So does a lovely nymph, who is really the witch.
+#include "bosses/witch/broom_trail.h"
 #include "core/contracts/arena.h"
 #include "sprites/bosses/witch.h"
 #include "sprites/core/effects.h"
@@ -36,13 +37,6 @@ constexpr ParticleLook glow{.sprite = Sprite::s_glow,
                             .direction = {0, 360},
                             .speed = {0.5, 1},
                             .wiggle = {.speed = 0.1, .direction = 0.1}};
-constexpr ParticleLook sparkle{.sprite = Sprite::s_twinkle,
-                               .colour = {colour::white, colour::yellow},
-                               .size = {0.2, 0.4},
-                               .life = {10, 20},
-                               .alpha = {1, 0},
-                               .direction = {-30, 30},
-                               .speed = {1, 2}};
 
 std::vector<Line> welcome() {
     return {{"There you are! I took the short cut. It only took me all week.", old_man},
@@ -94,7 +88,7 @@ private:
         if (index < Stage::revealed) {
             emit(Layer::rear, glow, position(), 2);
         } else {
-            emit(Layer::rear, sparkle, {beside(45, 2), beside(45, 12)}, 4);
+            sprinkle_broom_trail(*this);
         }
         if (talking()) return;
 

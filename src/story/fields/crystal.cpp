@@ -25,6 +25,7 @@ Look look_of(Crystalitem::Type type) {
 void Crystalitem::on_step() {
     sprite = look_of(type).sprite;
     if (index != Stage::taken) sparkle();
+    if (room() == Room::Level_1d && index == Stage::waiting) depth = 999999;  // on its altar, behind everyone
     if (room() == Room::Level_1d && !hero().dead()) await_hero();
     if (room() == Room::Level_3a && !running(has_sunk)) sink_into_the_caves();
 }

@@ -9,6 +9,7 @@
 #include "sprites/story/prologue/relic.h"
 #include "story/cast/greatfairy.h"
 #include "story/forest/hut_smoke.h"
+#include "story/prologue/temple.h"
 
 namespace acornaut {
 
@@ -69,7 +70,7 @@ std::vector<Line> advice_words() {
             {"Never mind. The fairies must be woken, and you have begun well."},
             {"Find the other two before the mole does. Keep the red one close!"},
             {"Stay away from his flying machine, lad. If it ever finds my hut..."},
-            {.text = "...you must not let it see the crystal, or it will—", .automatic = 20}};
+            {.text = "...you must not let it see the crystal, or it will-", .automatic = 20}};
 }
 
 std::vector<Line> farewell_words() {
@@ -215,7 +216,7 @@ class cs_oldmanhut final : public Scene<HutStage> {
                 say(*this, seal_words(), Hold::lock);
                 Firework(game(), centre, colour::white, colour::yellow);
                 destroy_all<Crystalitem>();
-                seal = prop(Sprite::Locker, centre, 4);
+                seal = create<Locker>(centre);
                 return enter(sealed);
             case shattering:
                 alpha = 0;
@@ -345,7 +346,7 @@ class cs_oldmanhut final : public Scene<HutStage> {
 
     double scale = 0;  ///< How far the planet and the moon have grown.
     bool smoke_rises = true;
-    Ref<npc> seal;
+    Ref<Locker> seal;
 };
 
 namespace {

@@ -67,7 +67,7 @@ private:
         say(*this,
             {{"Ho, young sprout! Fancy meeting you on top of the world.", *this},
              {"Two hundred years old, and never once last down a hill."},
-             {"That mole's flying bathtub just went by, bound for Kappa City."},
+             {"That mole's flying bathtub just went by, with something blue aboard."},
              {"The short cut is straight down, and it is ice all the way."},
              {"Hold right to keep your speed, and one jump will carry you far."},
              {"Slowed down? Hit a spring. Now, follow the shell!"}},

@@ -95,7 +95,7 @@ void Boss_speeder::on_beat() {
 
 void Boss_speeder::set_off() {
     for (bg_scenery& mountains : each<bg_scenery>()) mountains.drive = bg_scenery::Drive::left_alone;
-    for (BackgroundSlot& layer : world().scenery.backgrounds) layer.speed = {};
+    for (const int layer : {3, 4, 5, 6}) world().scenery.backgrounds[layer].speed = {};  // the mountains stop
     cancel(ground_leaps);
     velocity.set_x(7);
     hero().velocity.set_x(7);

@@ -148,9 +148,10 @@ private:
                 if (extra && hero().x < back_at) start_the_end();
                 return;
             case Stage::panning:
-                if (view_pan* pan = first<view_pan>(); pan && pan->stop_at(chamber_view)) {
-                    hero().velocity.set_x(0);
-                    index = Stage::relic_comes;
+                if (view_pan* pan = first<view_pan>()) {
+                    const bool still = pan->stop_at(chamber_view);
+                    if (pan->velocity.x() == 0) hero().velocity.set_x(0);  // he stops where the camera does
+                    if (still) index = Stage::relic_comes;
                 }
                 return;
             case Stage::relic_comes: create<Tricula>(hero().beside(0, -15)); return enter(Stage::homing, 80);

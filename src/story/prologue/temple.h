@@ -37,6 +37,7 @@ public:
 
     void on_create() override { frame_speed = 0.2; }
     void on_step() override;
+    void on_outside_room() override { destroy(); }
     void on_draw(const Painter& painter) const override;
 };
 

@@ -8,6 +8,7 @@
 #include "sprites/core/blocks.h"
 #include "sprites/core/effects.h"
 #include "sprites/core/hero.h"
+#include "sprites/shapes.h"
 #include "sprites/story/crystals.h"
 #include "sprites/story/prologue/planets.h"
 #include "sprites/story/prologue/villain_ship.h"
@@ -340,7 +341,7 @@ private:
     void stream_flames() const {
         const npc* rescuer = find(ship);
         if (!rescuer) return;
-        constexpr ParticleLook flame{.sprite = Sprite::s_flare,
+        constexpr ParticleLook flame{.sprite = Sprite::shape_sphere,
                                      .colour = mix(colour::red, colour::yellow),
                                      .size = {0.1, 0.5},
                                      .life = {20, 40},

@@ -23,7 +23,7 @@ constexpr ParticleLook trail{.sprite = Sprite::s_flare,
 std::vector<Line> musings() {
     return {{"Damp, gloomy, not a lamp in the place. I adore it.", mole, 80, 5},
             {.text = "Soon every home will be this dark.", .automatic = 80, .pause = 5},
-            {.text = "Dawn: nine coins. Noon: by subscription.", .automatic = 80, .pause = 60},
+            {.text = "Dawn is nine coins now. I put it up this morning.", .automatic = 80, .pause = 60},
             {.text = "And that dormouse is a kitchen appliance by now.", .automatic = 80, .pause = 5},
             {.text = "I really must thank the witch.", .automatic = 60}};
 }
