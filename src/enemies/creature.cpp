@@ -28,7 +28,7 @@ void Creature::on_step() {
     if (!freeze) {
         behave();
     } else if (!std::exchange(frozen, true)) {
-        hold_frame(0);
+        hold_frame(captured_frame());
         gravity = 0;
         on_captured();
     }

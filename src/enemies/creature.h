@@ -29,6 +29,8 @@ protected:
     virtual void on_behaviour_timer(TimerId) {}
     /// Once, after its animation and gravity have been stopped.
     virtual void on_captured() {}
+    /// The frame on which a capture stops it.
+    virtual double captured_frame() const { return 0; }
     virtual void on_stomped() { wound(10); }
     virtual Corpse corpse() const = 0;
     /// Leaves `corpse()`. Not called for a silent removal or a burn.

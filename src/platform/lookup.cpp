@@ -57,9 +57,7 @@ Object* Lookup::find(const Subject& subject) const {
 }
 
 Object* Lookup::overlapping(TypeId type, const Shape& shape) const {
-    for (Object* object : members(type)) {
-        if (object->id() != id_ && object->overlaps(shape)) return object;
-    }
+    if (Object* object = world_->population_.overlapping(type, shape, id_)) return object;
     return world_->terrain_->overlapping(type, shape);
 }
 

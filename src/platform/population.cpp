@@ -1,5 +1,7 @@
 #include "platform/population.h"
 
+#include <algorithm>
+#include <cassert>
 #include <stdexcept>
 
 namespace acornaut {
@@ -8,6 +10,11 @@ namespace {
 constexpr auto id_of = [](const auto& object) { return object->id(); };
 
 auto place_of(auto& objects, ObjectId id) { return std::ranges::lower_bound(objects, id, {}, id_of); }
+
+bool is_fixed(TypeId type) { return type->traits && type->traits->fixed; }
+
+/// Below this many, looking at each is as quick as looking up places.
+constexpr std::size_t few = 8;
 
 std::shared_ptr<Object> make(TypeId type) {
     if (!type || !type->make) {
@@ -62,6 +69,7 @@ void Population::clear(bool spare_travellers) {
     wake_those([&](const Sleeper& sleeper) { return stays(sleeper.object->type()); });
     sleepers_.clear();
     families_.assign(1, {});
+    place_indexes_.assign(1, {});
     std::ranges::fill(family_places_, 0);
     for (auto& object : std::exchange(awake_, {})) {
         if (stays(object->type())) admit(std::move(object));
@@ -93,6 +101,60 @@ void Population::wake(TypeId type) {
 
 void Population::wake(const Box& region) {
     wake_those([&region](const Sleeper& sleeper) { return sleeper.box.overlaps(region); });
+}
+
+bool Population::looked_up_by_place(TypeId type) const {
+    return is_fixed(type) && families_[family_places_[type->index]].size() >= few;
+}
+
+void Population::visit_near(TypeId type, const Box& box, auto action) const {
+    const PlaceIndex& index = place_index(family_places_[type->index]);
+    const Box wide = box.grown(1);
+    auto place = std::ranges::lower_bound(index.by_left, wide.left - index.widest, {},
+                                          [](const auto& entry) { return entry.first.left; });
+    for (; place != index.by_left.end() && place->first.left <= wide.right; ++place) {
+        // Something moved from where it was found stands out the next time its old place is looked at.
+        assert(place->second->box() == place->first && "an object of a fixed type has moved");
+        if (place->first.overlaps(wide)) action(place->second);
+    }
+}
+
+const Population::PlaceIndex& Population::place_index(std::uint16_t family) const {
+    PlaceIndex& index = place_indexes_[family];
+    if (index.due) {
+        index = {.due = false};
+        for (Object* object : families_[family]) {
+            const Box box = object->box();
+            index.by_left.emplace_back(box, object);
+            index.widest = std::max(index.widest, box.width());
+        }
+        std::ranges::sort(index.by_left, {}, [](const auto& entry) { return entry.first.left; });
+    }
+    return index;
+}
+
+void Population::gather(TypeId type, const Box& box, std::vector<Object*>& found) const {
+    if (!looked_up_by_place(type)) {
+        std::ranges::copy(members(type), std::back_inserter(found));
+        return;
+    }
+    const auto first = static_cast<std::ptrdiff_t>(found.size());
+    visit_near(type, box, [&found](Object* object) { found.push_back(object); });
+    std::ranges::sort(found.begin() + first, found.end(), {}, id_of);
+}
+
+Object* Population::overlapping(TypeId type, const Shape& shape, ObjectId except) const {
+    const auto meets = [&](const Object* object) { return object->id() != except && object->overlaps(shape); };
+    if (!looked_up_by_place(type)) {
+        const auto family = members(type);
+        const auto found = std::ranges::find_if(family, meets);
+        return found == family.end() ? nullptr : *found;
+    }
+    Object* oldest = nullptr;
+    visit_near(type, shape.box(), [&](Object* object) {
+        if ((!oldest || object->id() < oldest->id()) && meets(object)) oldest = object;
+    });
+    return oldest;
 }
 
 Object* Population::find(ObjectId id, bool even_asleep) {
@@ -131,7 +193,9 @@ void Population::join_families(Object& object) {
         if (place == 0) {
             place = static_cast<std::uint16_t>(families_.size());
             families_.emplace_back();
+            place_indexes_.emplace_back();
         }
+        place_indexes_[place].due = true;
         auto& family = families_[place];
         const bool youngest = family.empty() || family.back()->id() < object.id();
         family.insert(youngest ? family.end() : place_of(family, object.id()), &object);
@@ -142,6 +206,7 @@ void Population::leave_families(Object& object) {
     for (TypeId type = object.type(); type; type = type->parent) {
         auto& family = families_[family_places_[type->index]];
         family.erase(place_of(family, object.id()));
+        place_indexes_[family_places_[type->index]].due = true;
     }
 }
 

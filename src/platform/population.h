@@ -34,6 +34,11 @@ public:
         const auto family = family_places_[type->index];
         return families_[family];
     }
+    /// Appends those awake whose boxes may meet `box`, oldest first: all of them, but for a type fixed in place only
+    /// those near.
+    void gather(TypeId type, const Box& box, std::vector<Object*>& found) const;
+    /// The oldest awake object but `except` that overlaps `shape`.
+    Object* overlapping(TypeId type, const Shape& shape, ObjectId except) const;
     Object* find(ObjectId id, bool even_asleep);
     std::size_t size() const { return awake_.size() + sleepers_.size(); }
 
@@ -56,6 +61,16 @@ private:
         std::shared_ptr<Object> object;
     };
 
+    /// Where the objects of a fixed type stand, by their left edges. Made again after one comes or goes.
+    struct PlaceIndex {
+        std::vector<std::pair<Box, Object*>> by_left;
+        int widest = 0;
+        bool due = true;
+    };
+
+    bool looked_up_by_place(TypeId type) const;
+    void visit_near(TypeId type, const Box& box, auto action) const;
+    const PlaceIndex& place_index(std::uint16_t family) const;
     void admit(std::shared_ptr<Object> object);
     std::shared_ptr<Object> dismiss(Object& object);
     void join_families(Object& object);
@@ -72,6 +87,7 @@ private:
     /// A room uses few of the types, so only those get a list. The first stays empty and serves all the others.
     std::vector<std::vector<Object*>> families_{1};
     std::vector<std::uint16_t> family_places_;
+    mutable std::vector<PlaceIndex> place_indexes_{1};  ///< Beside `families_`; used for fixed types alone.
 };
 
 }  // namespace acornaut

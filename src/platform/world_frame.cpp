@@ -113,9 +113,8 @@ void World::run_touch_rules(Object& object) {
 
         const Shape shape = object.shape();
         touched.clear();
-        for (Object* other : candidates) {
-            if (other != &object && other->overlaps(shape)) touched.push_back(other);
-        }
+        population_.gather(rule.other, shape.box(), touched);
+        std::erase_if(touched, [&](const Object* other) { return other == &object || !other->overlaps(shape); });
         terrain_->gather(rule.other, shape, touched);
 
         // Any handler may move, change or destroy either side, so everything is tested again before each call.

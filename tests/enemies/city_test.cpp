@@ -63,6 +63,20 @@ TEST(City, ABinSparesAHeroOnItsLid) {
     EXPECT_EQ(play.global.health, normal_health);
 }
 
+/// A drillman whose wrench is out stays empty-handed; a bird stays in the pose it was caught in.
+TEST(City, ACaptureKeepsThePose) {
+    const std::pair<TypeId, Point> posers[]{{type_of<Drillman>(), {330, floor_y}}, {type_of<Bird>(), {150, 130}}};
+    for (const auto& [type, place] : posers) {
+        Play play(TestRoom().hero_at({240, floor_y}).place(type, place));
+        enemy& poser = play.the<enemy>();
+        ASSERT_TRUE(play.until([&] { return poser.frame_speed == 0 && poser.frame > 1; }, {}, 200)) << type->name;
+        const double pose = poser.frame;
+        poser.capture();
+        play.run(2);
+        EXPECT_EQ(poser.frame, pose) << type->name;
+    }
+}
+
 TEST(City, ADrillmanCatchesHisWrench) {
     Play play(TestRoom().hero_at({240, floor_y}).place<Drillman>({330, floor_y}));
     ASSERT_TRUE(play.until([&] { return play.game.exists<Wrench>(); }));

@@ -1,4 +1,6 @@
 // Every enemy of every world keeps the contract that shots, captors, the burning hero and the level memory rely on.
+#include <functional>
+
 #include "core/contracts/enemy.h"
 #include "core/terrain/blocks.h"
 #include "support/play.h"
@@ -59,6 +61,19 @@ struct Meeting {
     Point placed;
 };
 
+/// Meets each enemy afresh, and hands it to `test`.
+void meet_every_enemy(const std::function<void(Meeting&, enemy&)>& test) {
+    const auto enemies = every_enemy();
+    ASSERT_GT(enemies.size(), 30);
+    for (const TypeId type : enemies) {
+        SCOPED_TRACE(type->name);
+        Meeting meeting(type);
+        enemy* foe = meeting.foe();
+        ASSERT_NE(foe, nullptr);
+        test(meeting, *foe);
+    }
+}
+
 /// Puts the hero, falling, with his feet just inside the top of the enemy, or standing in its middle, for one frame.
 void meet(Play& play, const enemy& foe, bool from_above, bool deep = false) {
     Hero& hero = play.hero();
@@ -104,10 +119,7 @@ TEST(EveryEnemy, IsStompedOrHurtsTheHeroByItsOwnRule) {
 }
 
 TEST(EveryEnemy, AnAcornWoundsItUnlessItResistsAcorns) {
-    for (const TypeId type : every_enemy()) {
-        SCOPED_TRACE(type->name);
-        Meeting meeting(type);
-        enemy& foe = *meeting.foe();
+    meet_every_enemy([](Meeting& meeting, enemy& foe) {
         const int life = foe.life;
         const bool resists = foe.resists(Harm::acorn);
         meeting.play.hero().create(type_of<Eikeltje>(), foe.box().centre()).velocity.stop();
@@ -115,35 +127,27 @@ TEST(EveryEnemy, AnAcornWoundsItUnlessItResistsAcorns) {
         EXPECT_FALSE(meeting.play.game.exists<Eikeltje>());  // Spent, or glanced off.
         const int left = meeting.gone() ? 0 : meeting.foe()->life;
         EXPECT_EQ(left, resists ? life : life - 10);
-    }
+    });
 }
 
 TEST(EveryEnemy, ComesBackWhereItWasPlacedAfterADeathUnlessBeaten) {
-    for (const TypeId type : every_enemy()) {
-        SCOPED_TRACE(type->name);
-        Meeting meeting(type);
-        const bool remembered = !meeting.foe()->save_id.empty();
+    meet_every_enemy([](Meeting& meeting, enemy& foe) {
+        const bool remembered = !foe.save_id.empty();
         meeting.play.run(60);
         meeting.play.die_and_return();
         ASSERT_FALSE(meeting.gone());
         EXPECT_LT(std::abs(meeting.foe()->x - meeting.placed.x), 8);
         EXPECT_EQ(meeting.play.game.controller().enemycount, remembered ? 1 : 0);
-    }
+    });
 }
 
 TEST(EveryEnemy, DiesOfItsWoundsPaysOnceAndStaysBeatenAfterADeath) {
-    const auto enemies = every_enemy();
-    ASSERT_GT(enemies.size(), 30);
-    for (const TypeId type : enemies) {
-        SCOPED_TRACE(type->name);
-        Meeting meeting(type);
+    meet_every_enemy([](Meeting& meeting, enemy& foe) {
         Play& play = meeting.play;
-        enemy* foe = meeting.foe();
-        ASSERT_NE(foe, nullptr);
-        const bool remembered = !foe->save_id.empty(), pays = foe->coins > 0;
-        foe->wound(std::max(foe->life, 10));
+        const bool remembered = !foe.save_id.empty(), pays = foe.coins > 0;
+        foe.wound(std::max(foe.life, 10));
         play.run(3);
-        if (!meeting.gone()) continue;  // It lives on by its own rule (the flower, the changing rabbit).
+        if (!meeting.gone()) return;  // It lives on by its own rule (the flower, the changing rabbit).
         EXPECT_EQ(play.global.statkills, 1);
         EXPECT_EQ(play.game.exists<LooseCoin>(), pays);
 
@@ -153,50 +157,38 @@ TEST(EveryEnemy, DiesOfItsWoundsPaysOnceAndStaysBeatenAfterADeath) {
         play.run(2);
         EXPECT_EQ(meeting.gone(), remembered);
         EXPECT_EQ(play.global.statkills, 1);
-    }
+    });
 }
 
 TEST(EveryEnemy, BurnsOncePayingOnceUnlessItResistsFire) {
-    for (const TypeId type : every_enemy()) {
-        SCOPED_TRACE(type->name);
-        Meeting meeting(type);
+    meet_every_enemy([](Meeting& meeting, enemy& foe) {
         Play& play = meeting.play;
-        enemy* foe = meeting.foe();
-        ASSERT_NE(foe, nullptr);
-        const bool resists = foe->resists(Harm::fire);
+        const bool resists = foe.resists(Harm::fire);
         play.global.hyper = hyper_burning;
-        foe->burn(play.hero());
-        foe = meeting.foe();
-        if (foe) foe->burn(play.hero());
+        foe.burn(play.hero());
+        if (enemy* still = meeting.foe()) still->burn(play.hero());
         play.run(3);
         EXPECT_EQ(meeting.gone(), !resists);
         EXPECT_EQ(play.global.statkills, resists ? 0 : 1);
-    }
+    });
 }
 
 TEST(EveryEnemy, ACaptiveHoldsStillAndDiesOnceWhenItsCaptorLetsGo) {
-    for (const TypeId type : every_enemy()) {
-        SCOPED_TRACE(type->name);
-        Meeting meeting(type);
+    meet_every_enemy([](Meeting& meeting, enemy& foe) {
         Play& play = meeting.play;
-        enemy* foe = meeting.foe();
-        ASSERT_NE(foe, nullptr);
-        foe->capture();
-        const Point held = foe->position();
+        foe.capture();
+        const Point held = foe.position();
         play.run(60);
-        foe = meeting.foe();
-        if (!foe) {
-            ADD_FAILURE() << "a captive went away by itself";
-            continue;
-        }
-        EXPECT_TRUE(foe->freeze);
-        EXPECT_NEAR(foe->x, held.x, 0.01);
-        EXPECT_NEAR(foe->y, held.y, 0.01);
-        foe->life = 0;
+        enemy* captive = meeting.foe();
+        ASSERT_NE(captive, nullptr) << "a captive went away by itself";
+        EXPECT_TRUE(captive->freeze);
+        EXPECT_NEAR(captive->x, held.x, 0.01);
+        EXPECT_NEAR(captive->y, held.y, 0.01);
+        captive->life = 0;
         play.run(3);
-        EXPECT_EQ(meeting.gone(), type != type_of<Rabbit>());  // Its life runs out, and it changes.
+        EXPECT_EQ(meeting.gone(), meeting.type != type_of<Rabbit>());  // Its life runs out, and it changes.
         EXPECT_LE(play.global.statkills, 1);
-    }
+    });
 }
 
 TEST(ThrownThings, AreGoneOnceBelowTheRoomButComeBackDownFromAboveIt) {

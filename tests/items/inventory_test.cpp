@@ -1,3 +1,4 @@
+#include "flow/services.h"
 #include "items/services.h"
 #include "support/play.h"
 
@@ -35,12 +36,27 @@ TEST(Inventory, AnItemThatLosesTheLastSlotWaitsInABubbleUntilThereIsRoom) {
     EXPECT_FALSE(play.game.exists<item_bubble>());
 }
 
-TEST(Inventory, AnItemInFlightArrivesWhenTheRoomEnds) {
-    Play play;
-    give(play, Kind::regen);
-    play.game.go_to(Room::Level_1b);
-    play.run(1);
-    EXPECT_EQ(play.global.items[0], Kind::regen);
+/// Two things flying to the last free slot as the room ends: the first lands, the second waits beside the hero in the
+/// next room. A load in their place brings nothing.
+TEST(Inventory, WhatFliesAsTheRoomEndsLandsInTheNextOrWaitsThereUnlessAGameIsLoaded) {
+    for (const bool loaded : {false, true}) {
+        SCOPED_TRACE(loaded);
+        Play play;
+        play.global.items = {Kind::heart, Kind::no_item, Kind::heart};
+        play.save();
+        give(play, Kind::regen);
+        give(play, Kind::shield);
+        loaded ? GameLoad(play.game) : play.game.go_to(Room::Level_1b);
+        play.run(1);
+        EXPECT_EQ(play.global.items[1], loaded ? Kind::no_item : Kind::regen);
+        ASSERT_EQ(play.game.exists<item_bubble>(), !loaded);
+        if (loaded) continue;
+        EXPECT_LT(distance_between(play.the(type_of<item_bubble>()).position(), play.hero().beside(0, -30)), 1);
+        play.the(type_of<item_bubble>()).move_to(play.hero().beside(-12, -30));
+        play.tap(Key::digit1);
+        play.run(40);
+        EXPECT_EQ(play.global.items[0], Kind::shield);
+    }
 }
 
 TEST(Inventory, WeaponsCycleAndCloseUp) {

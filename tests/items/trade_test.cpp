@@ -40,6 +40,16 @@ TEST(Shop, SellsOneAffordableOfferByKeysOrByTouch) {
     }
 }
 
+TEST(Shop, ClosesOnCtrlWithoutSwitchingWeapons) {
+    Play play;
+    play.global.weapons = {{{Kind::acorns, 5}, {Kind::zap, 5}}};
+    open_machine(play);
+    play.tap(Key::ctrl);
+    play.run(slide_frames);
+    EXPECT_FALSE(play.game.exists<Panel>());
+    EXPECT_EQ(play.global.gun, 0);
+}
+
 TEST(Shop, TakesNoCoinsWhileItSlidesOut) {
     Play play;
     open_machine(play);

@@ -1,6 +1,7 @@
 // Every weapon, fired by the hero with the fire key, at an enemy that it can hurt and at one that is immune to it.
 #include "core/contracts/enemy.h"
 #include "items/services.h"
+#include "items/weapons/fireball.h"
 #include "support/play.h"
 
 namespace acornaut {
@@ -107,6 +108,23 @@ TEST(Weapons, EachTakesItsOwnShareOfLife) {
         range.target().life = 100;
         ASSERT_TRUE(range.play.until([&] { return range.target().life < 100; }, {}, 150));
         EXPECT_EQ(range.target().life, 100 - damage);
+    }
+}
+
+/// The dragon's fireball hurts the hero and flies on, unless his shield is up: then it bursts on it and spares him.
+TEST(Weapons, AFireballMeantForTheHeroStopsAtHisShield) {
+    for (const bool shielded : {false, true}) {
+        SCOPED_TRACE(shielded);
+        Play play;
+        play.global.items[0] = shielded ? Kind::shield : Kind::no_item;
+        Item_use(play.game, 0);
+        play.run(2);
+        Fireball& ball = play.game.create<Fireball>(play.hero().beside(-60, -4));
+        ball.lethal = true;
+        ball.velocity.set_direction(0);
+        play.run(20);
+        EXPECT_EQ(play.global.health, shielded ? 60 : 50);
+        EXPECT_EQ(play.game.exists<Fireball>(), !shielded);
     }
 }
 

@@ -22,12 +22,14 @@ public:
     void on_path_end() override { log.push_back("end"); }
     void touch_floor() { log.push_back("floor"); }
     void touch_platform() { log.push_back("platform"); }
+    void touch_marker(turnblock& marker) { log.push_back("marker" + std::to_string(int(marker.x))); }
 };
 
 const auto definition = define<Probe, Actor>("Probe")
                             .mask(Sprite::block)
                             .touches<owblock>(&Probe::touch_floor)
-                            .touches<platform>(&Probe::touch_platform);
+                            .touches<platform>(&Probe::touch_platform)
+                            .touches<turnblock>(&Probe::touch_marker);
 
 using Log = std::vector<std::string>;
 
@@ -78,6 +80,24 @@ TEST(Runtime, OnlyTheMostSpecificTouchRuleRuns) {
     Probe& probe = play.game.create<Probe>({208, 50});
     play.run(1);
     EXPECT_EQ(probe.log, (Log{"floor", "floor", "platform"}));
+}
+
+TEST(Runtime, FixedObjectsLookedUpByPlaceAreFoundAsIfEachWereTried) {
+    // Made from right to left, so that their order by place is not their age; the last overlaps the one at 320.
+    TestRoom room;
+    for (int x = 600; x >= 0; x -= 40) room.place<turnblock>({double(x), 100});
+    Play play(room.place<turnblock>({312, 100}));
+    Probe& probe = play.game.create<Probe>({310, 100});
+    play.run(1);
+    EXPECT_EQ(probe.log, (Log{"marker320", "marker312"}));
+    EXPECT_EQ(probe.at_point<turnblock>({324, 104})->x, 320);
+    EXPECT_EQ(probe.at_point<turnblock>({500, 200}), nullptr);
+
+    probe.at_point<turnblock>({324, 104})->destroy();
+    probe.log.clear();
+    play.run(1);
+    EXPECT_EQ(probe.log, Log{"marker312"});
+    EXPECT_EQ(probe.at_point<turnblock>({324, 104})->x, 312);
 }
 
 TEST(Runtime, ACopyRunsOnByItself) {

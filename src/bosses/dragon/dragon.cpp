@@ -266,7 +266,8 @@ private:
     }
 
     void lower_arena() {
-        if (first(type_of<Dragonbody4>())->y < tail_rest) lower_body(1);
+        const Object* tail = first(type_of<Dragonbody4>());  // The whole body sinks until the tail comes to rest.
+        if (tail && tail->y < tail_rest) lower_body(1);
         ++view().y;
         ++arena().y;
         for (block_bossleft& wall : each<block_bossleft>()) ++wall.y;

@@ -85,10 +85,10 @@ void console::switch_weapon(bool audibly) {
 
 void console::on_keys(const Keyboard& keys) {
     if (!keys.any_pressed()) return;
-    if (items_at_hand()) {
+    if (items_at_hand() && !pause) {
         if (keys.pressed(Key::ctrl)) switch_weapon(true);
         constexpr Key slot_keys[]{Key::digit1, Key::digit2, Key::digit3};
-        for (int slot = 0; slot < std::ssize(slot_keys) && !pause; ++slot) {
+        for (int slot = 0; slot < std::ssize(slot_keys); ++slot) {
             if (keys.pressed(slot_keys[slot])) Item_use(game(), slot);
         }
     }

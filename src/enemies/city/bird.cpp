@@ -56,6 +56,7 @@ class Bird final : public Creature {
         leave_dive_pose();
         sprite = Sprite::s_bird;
     }
+    double captured_frame() const override { return frame; }
 
     Corpse corpse() const override { return {.sprite = Sprite::s_birddie, .facing = -facing(), .speed = {0, -2}}; }
 

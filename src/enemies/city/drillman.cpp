@@ -93,6 +93,9 @@ private:
         start(gives_up, 120);
     }
 
+    /// Caught with his wrench out, he stays empty-handed.
+    double captured_frame() const override { return frame; }
+
     Corpse corpse() const override {
         return {.sprite = Sprite::s_drillman_die, .frame_speed = 0.5, .facing = facing(), .speed = {-facing(), 0}};
     }

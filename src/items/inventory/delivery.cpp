@@ -14,28 +14,36 @@ public:
     void load(Kind cargo, int count) {
         kind = cargo;
         amount = count;
-        const int slot = item_slot_of(global(), Kind::no_item).value_or(0);
-        target = is_weapon(kind) ? weapon_icon_place : item_icon_place(slot);
     }
 
 private:
     static constexpr double speed = 15;
 
     void on_step() override {
+        if (!target) target = aim();
         if (distance_between(home, goal()) - offset < speed) return arrive();
         offset += speed;
     }
 
-    /// A loaded game has its own inventory.
-    void on_room_end() override {
-        if (!global().load) Item_add(game(), kind, amount);
+    /// It comes along into the next room and lands at once, since the HUD it flew to is gone. A loaded game has its
+    /// own inventory; the title screen has none to give.
+    void on_room_start() override {
+        if (global().load || room() == Room::Menu) return destroy();
+        arrive();
     }
 
     void on_draw(const Painter& painter) const override {
         painter.sprite(icon_of(kind), 0, home + polar(direction_between(home, goal()), offset));
     }
 
-    Point goal() const { return view().corner() + target; }
+    /// The weapon icon, or the first free item slot. With none free it still heads for the column of item slots.
+    Point aim() const {
+        if (is_weapon(kind)) return weapon_icon_place;
+        const auto slot = item_slot_of(global(), Kind::no_item);
+        return slot ? item_icon_place(*slot) : Point{item_icon_place(0).x, 0};
+    }
+
+    Point goal() const { return view().corner() + target.value_or(Point{}); }
 
     void arrive() {
         destroy();
@@ -47,8 +55,8 @@ private:
 
     Kind kind = Kind::none;
     int amount = 0;
-    Point target;       ///< In the view.
-    double offset = 0;  ///< How far the icon has come.
+    std::optional<Point> target;  ///< In the view, from its first step.
+    double offset = 0;            ///< How far the icon has come.
 };
 
 class item_bubble final : public Actor {
@@ -115,7 +123,7 @@ void leave_in_bubble(Game& game, Kind kind, int amount, Point at) {
 }
 
 namespace {
-const auto fly_definition = define<item_fly, Actor>("item_fly").depth(depths::panel - 1);
+const auto fly_definition = define<item_fly, Actor>("item_fly").depth(depths::panel - 1).outlives_room();
 const auto bubble_definition = define<item_bubble, Actor>("item_bubble")
                                    .mask(Sprite::s_iconmask)
                                    .depth(-10)

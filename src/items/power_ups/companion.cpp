@@ -9,6 +9,8 @@
 namespace acornaut {
 
 class Icebeam;
+class Licker;
+class Spider;
 
 class Bovimax final : public object_powerup {
 public:
@@ -46,6 +48,12 @@ private:
         face(hero().facing());
         emit(Layer::rear, sparkle, {beside(-5, -10), beside(5, 5)}, 0.25);
         if (action == Action::shoot && at_least(frame, sneeze_frame)) sneeze();
+    }
+
+    /// Whatever it was about to shoot stayed behind.
+    void on_room_start() override {
+        target = {};
+        frame_speed = 0.4;
     }
 
     void on_animation_end() override {
@@ -92,7 +100,17 @@ private:
         if (!victim || victim->freeze) return;
         play(Sound::sound_zap);
         Object& beam = create(type_of<Icebeam>(), beside(10 * facing(), 0));
-        beam.head_for(victim->aim_point(), beam.velocity.speed());
+        beam.head_for(aim_at(*victim), beam.velocity.speed());
+    }
+
+    /// A little above its feet, or where a spider on a wall or a ceiling, or a licker hanging down, has its body.
+    static Point aim_at(const enemy& victim) {
+        if (victim.is<Spider>()) {
+            if (victim.rotation == 90) return victim.beside(-15, 0);
+            if (victim.rotation == 270) return victim.beside(15, 0);
+            if (victim.rotation == 180) return victim.beside(0, 20);
+        }
+        return victim.beside(0, victim.is<Licker>() ? 60 : -10);
     }
 
     Action action = Action::idle;

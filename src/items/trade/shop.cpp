@@ -11,6 +11,7 @@ namespace acornaut {
 class shop final : public Stall {
 public:
     Stock items;
+    int money_at_opening = 0;  ///< An offer that cost more is shown faded, even after a purchase.
 
 private:
     static constexpr std::array offer_keys{Key::digit1, Key::digit2, Key::digit3, Key::digit4};
@@ -80,9 +81,8 @@ private:
         const int pressed = buyitem == offer;
         const bool bought = pressed && deal_struck();
         painter.sprite(is_weapon(kind) ? Sprite::s_shopbutton : Sprite::s_shopbutton2, pressed, {});
-        painter.sprite(
-            icon_of(kind), 0, {4 + pressed, 4 + pressed - (bought ? deal_age() : 0)},
-            {.tint = pressed ? colour::grey : colour::white, .alpha = bought || affordable(offer) ? 1 : 0.5});
+        painter.sprite(icon_of(kind), 0, {4 + pressed, 4 + pressed - (bought ? deal_age() : 0)},
+                       {.tint = pressed ? colour::grey : colour::white, .alpha = price > money_at_opening ? 0.5 : 1});
         if (is_weapon(kind)) draw_amount(painter, amount, {29 + pressed, 17 + pressed});
         draw_coins(painter, price, {7, 47}, affordable(offer) ? 1 : 0.3);
     }
@@ -92,19 +92,24 @@ private:
         draw_coins(painter, global().money, {148, 17}, 1, {7, -14});
     }
 
-    /// The coin, and beside it "x" and the count, from the top left corner of the "x".
+    /// The coin, and beside it "x" and the count, from the top left corner of the "x". The count stands where the
+    /// HUD puts its own, 6 pixels on.
     void draw_coins(const Painter& painter, int coins, Point at, double opacity, Point text_at = {6, -14}) const {
         TextStyle text = figures;
         text.alpha = opacity;
         painter.sprite(Sprite::s_coin, controller().frame, at, {.alpha = opacity});
-        painter.text("x" + std::to_string(coins), at + text_at, text);
+        painter.text("x", at + text_at, text);
+        painter.text(std::to_string(coins), at + text_at + Point{6, 0}, text);
     }
 
     std::optional<int> buyitem;  ///< The offer that is selected.
 };
 
 void open_shop(Game& game, Point at, const Stock& stock) {
-    if (!game.exists<Panel>()) game.create<shop>(at).items = stock;
+    if (game.exists<Panel>()) return;
+    shop& panel = game.create<shop>(at);
+    panel.items = stock;
+    panel.money_at_opening = game.global.money;
 }
 
 namespace {

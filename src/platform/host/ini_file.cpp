@@ -5,6 +5,8 @@
 // Debian's copy of the header holds back the function bodies unless it is asked.
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <unistd.h>
 
@@ -38,9 +40,26 @@ Ini::TNamesDepend in_file_order(Ini::TNamesDepend names) {
     return names;
 }
 
+fs::path draft_of(const fs::path& path, pid_t writer) { return path.string() + "." + std::to_string(writer) + ".new"; }
+
+/// A game killed while it saved leaves its draft behind; the file it was to replace is still whole.
+void sweep_abandoned_drafts(const fs::path& path) {
+    if (path.empty()) return;
+    std::error_code error;
+    const std::string prefix = path.filename().string() + ".";
+    for (const auto& entry : fs::directory_iterator(path.parent_path().empty() ? "." : path.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || !name.ends_with(".new")) continue;
+        const std::string number = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+        if (number.empty() || number.find_first_not_of("0123456789") != number.npos || number.size() > 9) continue;
+        const auto writer = static_cast<pid_t>(std::stol(number));
+        if (writer != getpid() && kill(writer, 0) != 0 && errno == ESRCH) fs::remove(entry.path(), error);
+    }
+}
+
 /// The old file stays whole until the new one is on the disk.
 bool replace_file(const fs::path& path, const std::string& text) {
-    const fs::path draft = path.string() + "." + std::to_string(getpid()) + ".new";
+    const fs::path draft = draft_of(path, getpid());
     std::FILE* file = std::fopen(draft.c_str(), "wb");
     if (!file) return false;
     const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0 &&
@@ -53,6 +72,7 @@ bool replace_file(const fs::path& path, const std::string& text) {
 }  // namespace
 
 std::optional<IniDocument> IniFile::read() {
+    sweep_abandoned_drafts(path_);
     Ini ini;
     std::error_code error;
     const bool missing = fs::status(path_, error).type() == fs::file_type::not_found;

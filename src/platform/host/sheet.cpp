@@ -7,7 +7,25 @@
 
 #include "platform/content_error.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace acornaut::host {
+namespace {
+
+/// Pictures are large, and are decoded on many threads, each of which the C library gives a heap of its own. By
+/// default a freed picture raises the size from which memory is mapped apart, so later pictures land in those heaps and
+/// an old room's pictures, once freed, linger there: the peak grew with every room entered. Mapped apart, a freed
+/// picture goes back to the system at once.
+void map_pictures_apart() {
+#ifdef __GLIBC__
+    static const bool once = mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    static_cast<void>(once);
+#endif
+}
+
+}  // namespace
 
 Owned<SDL_Surface> load_sheet(const std::filesystem::path& content, const SheetId& id) {
     const auto file = content / sheet_file(id.name, id.scale);
@@ -22,6 +40,7 @@ Owned<SDL_Surface> load_sheet(const std::filesystem::path& content, const SheetI
 std::vector<Owned<SDL_Surface>> load_sheets(const std::filesystem::path& content, std::span<const SheetId> ids) {
     std::vector<Owned<SDL_Surface>> loaded(ids.size());
     std::vector<std::exception_ptr> failures(ids.size());
+    map_pictures_apart();
     IMG_Init(IMG_INIT_PNG);  // Once, before the decoders run side by side.
     std::atomic<std::size_t> next = 0;
     const auto decode = [&] {

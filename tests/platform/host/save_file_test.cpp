@@ -55,6 +55,9 @@ TEST(SaveFile, AKillInTheMiddleOfASaveLeavesTheOldFileOrTheNewOne) {
         ASSERT_TRUE(found == first || found == second) << "after kill " << attempt;
     }
     EXPECT_EQ(killed, 20);
+    // Reading the file again cleared away the drafts that the killed writers left.
+    const auto files = std::distance(std::filesystem::directory_iterator(folder.path()), {});
+    EXPECT_EQ(files, 1);
 }
 
 TEST(SaveFile, AFullDiskOrAClosedFolderKeepsWhatWasSaved) {
