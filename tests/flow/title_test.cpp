@@ -91,6 +91,8 @@ TEST(Title, ASlotShowsWhereItsGameStandsAndInWhichMode) {
     file.set("Data1", "level", "Level_3b");
     file.set("Data1", "mode", "yolo");
     file.set("Data1", "coins", 41);
+    file.set("Data2", "lives", -3);  // Damaged: only a count of 0 or more is a game.
+    file.set("Data2", "level", "Level_5a");
     Play play(title_room(), {.save_file = file});
     choose(play, Key::digit2);
     play.run(3);
@@ -99,6 +101,7 @@ TEST(Title, ASlotShowsWhereItsGameStandsAndInWhichMode) {
     EXPECT_EQ(second.save_mode, "yolo");
     EXPECT_EQ(second.save_coins, 41);
     EXPECT_EQ(second.save_lives, 2);
+    EXPECT_EQ(bubbles(play).at(2)->save_lives, -1) << "the third slot shows its label";
 }
 
 TEST(Title, ThePauseKeysStepBackToTheMainMenuAndItsNormalMode) {

@@ -28,6 +28,34 @@ TEST(City, ABoothDeliversTheHeroAndAnotherTakesHimOn) {
     EXPECT_TRUE(play.until([&] { return play.game.room() == Room::Level_6d; }));
 }
 
+/// A room gives a trader what he asks and what he gives as one setting, kind and amount on each side.
+TEST(City, APlacedTraderSwapsWhatHisRoomSettingsName) {
+    struct Case {
+        std::string items;
+        WeaponSlot hero_has;
+        Kind item_held;
+        WeaponSlot expected;
+    };
+    const Case cases[]{
+        {"314 21; 322 30", {Kind::acorns, 21}, Kind::no_item, {Kind::rocket, 30}},
+        {"301 1; 315 13", {}, Kind::heart, {Kind::thunder, 13}},
+    };
+    for (const Case& trade : cases) {
+        SCOPED_TRACE(trade.items);
+        Play play(TestRoom().place<Salesman>({100, 208}, {{"message", "Deal?"}, {"items", trade.items}}));
+        play.global.weapons[0] = trade.hero_has;
+        play.global.items[0] = trade.item_held;
+        play.run(2);
+        play.tap(Key::up);
+        play.run(12);
+        play.tap(Key::enter);
+        play.run(60);
+        EXPECT_EQ(play.global.weapons[0].kind, trade.expected.kind);
+        EXPECT_EQ(play.global.weapons[0].ammunition, trade.expected.ammunition);
+        EXPECT_EQ(play.global.items[0], Kind::no_item);
+    }
+}
+
 TEST(City, ABlimpBouncesTheHeroAndPops) {
     Play play(TestRoom().place<Zeppelin>({200, 150}));
     play.drop_hero_at({200, 110});

@@ -98,7 +98,7 @@ void menu_bubble::read_save_file() {
         highscore = std::max(0, whole(file.real("Highscore", world_key(levelnr), 0)));
         yolo_complete = file.real("Yolo", world_key(levelnr), 0) == 1;
         time_complete = file.real("Time", world_key(levelnr), 0) == 1;
-    } else if (const auto slot = slot_of(text); slot && !slot_is_empty(file, *slot)) {
+    } else if (const auto slot = slot_of(text); slot && file.real(data_section(*slot), "lives", -1) > -1) {
         const std::string section = data_section(*slot);
         save_lives = whole(file.real(section, "lives", -1));
         save_level = Name_level_string(file.text(section, "level", "???"));

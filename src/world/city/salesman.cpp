@@ -1,6 +1,9 @@
 // A street trader who swaps one thing for another. In the shooting gallery he is the host instead.
 #include "sprites/world/city/salesman.h"
 
+#include <stdexcept>
+#include <tuple>
+
 #include "core/hero/hero.h"
 #include "core/speech/dialog.h"
 #include "core/speech/messages.h"
@@ -11,6 +14,19 @@ namespace acornaut {
 
 class Salesman final : public Actor, public Barter {
 public:
+    /// "314 10; 311 10": the kind and amount that he asks, then those that he gives. An amount left out is 0.
+    void read_trade(std::string_view text) {
+        const auto sides = split_setting(text, ';');
+        if (sides.size() != 2) throw std::invalid_argument("a trade is what is asked and what is given");
+        const auto side = [](std::string_view words_text) {
+            const auto words = split_setting(words_text, ' ');
+            if (words.empty() || words.size() > 2) throw std::invalid_argument("a side of a trade is KIND [AMOUNT]");
+            return std::pair{setting_as<Kind>(words[0]), words.size() > 1 ? setting_as<int>(words[1]) : 0};
+        };
+        std::tie(asked, asked_amount) = side(sides[0]);
+        std::tie(given, given_amount) = side(sides[1]);
+    }
+
     void show_hint() {
         if (room() == Room::Level_6b) Message(game(), "Press 'up' to talk");
     }
@@ -18,7 +34,10 @@ public:
 private:
     static constexpr TimerId fidgets = 0;
 
-    void on_create() override { on_timer(fidgets); }
+    void on_create() override {
+        message = "???";
+        on_timer(fidgets);
+    }
 
     void on_timer(TimerId) override {
         hold_frame(looks().between(0, 2));
@@ -55,10 +74,7 @@ const auto definition = define<Salesman, Actor>("Salesman")
                             .depth(30)
                             .touches<Hero>(&Salesman::show_hint)
                             .setting("message", &Barter::message)
-                            .setting("asked", &Barter::asked)
-                            .setting("asked_amount", &Barter::asked_amount)
-                            .setting("given", &Barter::given)
-                            .setting("given_amount", &Barter::given_amount);
+                            .setting("items", &Salesman::read_trade);
 }
 
 }  // namespace acornaut
