@@ -107,6 +107,19 @@ TEST(CaveEnemies, ABatSleepsUntilTheHeroComesAndThenHomesOnHim) {
     EXPECT_TRUE(play.until([&] { return play.global.health < 60; }, {}, 300));
 }
 
+TEST(CaveEnemies, ABatFollowsTheWallRoundFromTheFloorBelowIt) {
+    for (const int side : {1, -1}) {
+        SCOPED_TRACE(side);
+        Play play(TestRoom()
+                      .fill<block>({300, 160}, 16, 48)
+                      .place<Bat>({308 - 58 * side, 150})
+                      .hero_at({308 - 108 * side, 208}));
+        ASSERT_TRUE(play.until([&] { return play.global.health < 60; }, {}, 100));
+        play.drop_hero_at({308 + 52 * side, 207});
+        EXPECT_TRUE(play.until([&] { return play.global.health < 50; }, {}, 300));
+    }
+}
+
 TEST(CaveEnemies, ALizardSpitsEightShardsAtAHeroNearby) {
     Play play(TestRoom().place<Lizard>({300, 200}));
     play.run(60);

@@ -32,6 +32,9 @@ public:
 private:
     enum class Action { sleep, appear, attack };
 
+    /// It keeps to its course, or it would hover for good where a wall meets the floor between it and the hero.
+    static constexpr Steering rounds_corners{.most_turn = 30, .look_ahead = 3};
+
     void set_up() override {
         coins = 2;
         frame_speed = 0;
@@ -40,7 +43,7 @@ private:
     void behave() override {
         if (action == Action::sleep && std::abs(hero().x - x) < 96 && gap_to(hero()) < 100) wake();
         if (action == Action::attack) {
-            step_around<block>(hero().beside(0, -2), 2);
+            step_around<block>(hero().beside(0, -2), 2, rounds_corners);
             face(x > previous.x ? 1 : -1);
         }
         sleep_when_far_from_view();
