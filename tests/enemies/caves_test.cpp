@@ -1,5 +1,6 @@
 #include <set>
 
+#include "sprites/enemies/caves/ballie.h"
 #include "support/play.h"
 
 namespace acornaut {
@@ -159,6 +160,15 @@ TEST(CaveEnemies, ABallieBouncesBetweenFloorAndCeiling) {
     }
     EXPECT_LT(highest, 120);
     EXPECT_GT(lowest, 200);
+}
+
+TEST(CaveEnemies, ACalmBallieClingsToALowCeilingAndDropsAsARoundBall) {
+    Play play(TestRoom().fill<block>({0, 144}, 640).place<Ballie>({300, 200}));
+    const Object& ballie = play.the(type_of<Ballie>());
+    ASSERT_TRUE(play.until([&] { return ballie.sprite == Sprite::s_ballie1b; }, {}, 60));
+    const double clinging = ballie.y;
+    ASSERT_TRUE(play.until([&] { return ballie.y > clinging; }, {}, 20));
+    EXPECT_EQ(ballie.sprite, Sprite::s_ballie1);
 }
 
 TEST(CaveEnemies, StompedRollerRollsIntoTheWater) {
