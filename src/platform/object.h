@@ -27,6 +27,9 @@ struct Steering {
     int look_ahead = 1;  ///< How many steps ahead must also be clear.
 };
 
+/// For a chaser that follows walls round to its quarry.
+inline constexpr Steering keeping_course{.most_turn = 30, .look_ahead = 3};
+
 class Object : public Lookup {
 public:
     virtual ~Object() = default;

@@ -192,5 +192,16 @@ TEST(CaveEnemies, BigfishSwallowsASwimmer) {
     EXPECT_TRUE(play.until([&] { return play.hero().dead(); }, {}, 200));
 }
 
+TEST(CaveEnemies, ABigfishSwimsOverARockToASwimmerBehindIt) {
+    Play play(TestRoom()
+                  .place<Waters>({0, 96}, {}, {40, 7})
+                  .fill<block>({304, 160}, 16, 48)
+                  .place<Bigfish>({380, 150})
+                  .hero_at({120, 208}));
+    play.run(30);
+    play.drop_hero_at({280, 207});
+    EXPECT_TRUE(play.until([&] { return play.hero().attack == attack_launched; }, {}, 200));
+}
+
 }  // namespace
 }  // namespace acornaut

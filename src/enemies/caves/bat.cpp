@@ -32,9 +32,6 @@ public:
 private:
     enum class Action { sleep, appear, attack };
 
-    /// It keeps to its course, or it would hover for good where a wall meets the floor between it and the hero.
-    static constexpr Steering rounds_corners{.most_turn = 30, .look_ahead = 3};
-
     void set_up() override {
         coins = 2;
         frame_speed = 0;
@@ -43,7 +40,8 @@ private:
     void behave() override {
         if (action == Action::sleep && std::abs(hero().x - x) < 96 && gap_to(hero()) < 100) wake();
         if (action == Action::attack) {
-            step_around<block>(hero().beside(0, -2), 2, rounds_corners);
+            // Keeping to its course, it does not hover for good where a wall meets the floor between it and the hero.
+            step_around<block>(hero().beside(0, -2), 2, keeping_course);
             face(x > previous.x ? 1 : -1);
         }
         sleep_when_far_from_view();
