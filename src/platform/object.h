@@ -18,6 +18,18 @@ struct Style;
 /// 0 to 10. An object's timers fire in rising order; give each a name.
 using TimerId = int;
 
+/// How `step_around` may swerve. Left as it is, it takes the clear direction nearest to the goal's in every step, which
+/// can waver for good in a corner between two ways round. One that keeps to its course turns from its present direction
+/// by at most `most_turn` a step, on the spot toward the nearest clear way when it can go on in none, and so follows a
+/// wall round instead.
+struct Steering {
+    double most_turn = 180;
+    int look_ahead = 1;  ///< How many steps ahead must also be clear.
+};
+
+/// For a chaser that follows walls round to its quarry.
+inline constexpr Steering keeping_course{.most_turn = 30, .look_ahead = 3};
+
 class Object : public Lookup {
 public:
     virtual ~Object() = default;
@@ -133,8 +145,8 @@ public:
     }
     /// One step toward the goal, turning aside as little as it must to keep clear of `T`. True once it is there.
     template <class T>
-    bool step_around(Point goal, double length) {
-        return step_around(type_of<T>(), goal, length);
+    bool step_around(Point goal, double length, const Steering& steering = {}) {
+        return step_around(type_of<T>(), goal, length, steering);
     }
 
     // Looks. Scale and rotation also shape the mask.
@@ -200,7 +212,7 @@ private:
     void move_to_contact(TypeId type, double direction, double limit);
     void move_out_of(TypeId type, double direction, double limit);
     void bounce_off(TypeId type);
-    bool step_around(TypeId type, Point goal, double length);
+    bool step_around(TypeId type, Point goal, double length, const Steering& steering);
 
     const MaskShape* worn_mask() const;
     /// Its shape where it stands, remembered until it moves or changes its looks: most objects keep still between the

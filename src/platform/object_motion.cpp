@@ -67,20 +67,34 @@ void Object::bounce_off(TypeId type) {
     velocity.scale(wall || corner ? -1 : 1, floor || corner ? -1 : 1);
 }
 
-bool Object::step_around(TypeId type, Point goal, double length) {
+bool Object::step_around(TypeId type, Point goal, double length, const Steering& steering) {
     const double distance = distance_between(position(), goal);
     if (about(distance, 0)) return true;
 
-    const double straight = direction_between(position(), goal);
+    const double straight = direction_between(position(), goal), course = velocity.direction();
+    const double stride = std::min(length, distance);
+    const auto turn = [&](double direction) { return wrap(direction - course + 180, 360) - 180; };
+    const auto clear = [&](double direction) {
+        const Point step = polar(direction, stride), ahead = polar(direction, stride * steering.look_ahead);
+        return !overlapping(type, shape(step.x, step.y)) &&
+               (steering.look_ahead <= 1 || !overlapping(type, shape(ahead.x, ahead.y)));
+    };
+    std::optional<double> nearest_way;
     for (int swerve = 0; swerve < 180; swerve += 10) {
         for (const double direction : {straight + swerve, straight - swerve}) {
-            const Point step = polar(direction, std::min(length, distance));
-            if (overlapping(type, shape(step.x, step.y))) continue;
-            move_to(position() + step);
+            if (!clear(direction)) continue;
+            if (above(std::abs(turn(direction)), steering.most_turn)) {
+                if (!nearest_way) nearest_way = direction;
+                continue;
+            }
+            move_to(position() + polar(direction, stride));
             velocity.set_direction(direction);
             return swerve == 0 && distance <= length;
         }
     }
+    // Too sharp a turn: it turns on the spot toward the way that is clear.
+    if (nearest_way)
+        velocity.set_direction(course + std::clamp(turn(*nearest_way), -steering.most_turn, steering.most_turn));
     return false;
 }
 

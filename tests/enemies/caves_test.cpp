@@ -1,5 +1,6 @@
 #include <set>
 
+#include "sprites/enemies/caves/ballie.h"
 #include "support/play.h"
 
 namespace acornaut {
@@ -107,6 +108,19 @@ TEST(CaveEnemies, ABatSleepsUntilTheHeroComesAndThenHomesOnHim) {
     EXPECT_TRUE(play.until([&] { return play.global.health < 60; }, {}, 300));
 }
 
+TEST(CaveEnemies, ABatFollowsTheWallRoundFromTheFloorBelowIt) {
+    for (const int side : {1, -1}) {
+        SCOPED_TRACE(side);
+        Play play(TestRoom()
+                      .fill<block>({300, 160}, 16, 48)
+                      .place<Bat>({308 - 58 * side, 150})
+                      .hero_at({308 - 108 * side, 208}));
+        ASSERT_TRUE(play.until([&] { return play.global.health < 60; }, {}, 100));
+        play.drop_hero_at({308 + 52 * side, 207});
+        EXPECT_TRUE(play.until([&] { return play.global.health < 50; }, {}, 300));
+    }
+}
+
 TEST(CaveEnemies, ALizardSpitsEightShardsAtAHeroNearby) {
     Play play(TestRoom().place<Lizard>({300, 200}));
     play.run(60);
@@ -148,6 +162,15 @@ TEST(CaveEnemies, ABallieBouncesBetweenFloorAndCeiling) {
     EXPECT_GT(lowest, 200);
 }
 
+TEST(CaveEnemies, ACalmBallieClingsToALowCeilingAndDropsAsARoundBall) {
+    Play play(TestRoom().fill<block>({0, 144}, 640).place<Ballie>({300, 200}));
+    const Object& ballie = play.the(type_of<Ballie>());
+    ASSERT_TRUE(play.until([&] { return ballie.sprite == Sprite::s_ballie1b; }, {}, 60));
+    const double clinging = ballie.y;
+    ASSERT_TRUE(play.until([&] { return ballie.y > clinging; }, {}, 20));
+    EXPECT_EQ(ballie.sprite, Sprite::s_ballie1);
+}
+
 TEST(CaveEnemies, StompedRollerRollsIntoTheWater) {
     Play play(TestRoom().place<Roller>({260, 208}).place<Waters>({100, 192}).hero_at({200, 208}));
     play.drop_hero_at({256, 180});
@@ -167,6 +190,17 @@ TEST(CaveEnemies, BigfishSwallowsASwimmer) {
     EXPECT_EQ(play.hero().gravity, 0);  // Held inside, where the water cannot lift him nor gravity pull him.
     EXPECT_EQ(play.hero().position(), Point(0, 0));
     EXPECT_TRUE(play.until([&] { return play.hero().dead(); }, {}, 200));
+}
+
+TEST(CaveEnemies, ABigfishSwimsOverARockToASwimmerBehindIt) {
+    Play play(TestRoom()
+                  .place<Waters>({0, 96}, {}, {40, 7})
+                  .fill<block>({304, 160}, 16, 48)
+                  .place<Bigfish>({380, 150})
+                  .hero_at({120, 208}));
+    play.run(30);
+    play.drop_hero_at({280, 207});
+    EXPECT_TRUE(play.until([&] { return play.hero().attack == attack_launched; }, {}, 200));
 }
 
 }  // namespace

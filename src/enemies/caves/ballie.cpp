@@ -25,6 +25,7 @@ public:
         }
         phase = Phase::air;
         gravity = 0.5;
+        if (sprite == Sprite::s_ballie1b) sprite = Sprite::s_ballie1;
         hold_frame(0);
     }
 

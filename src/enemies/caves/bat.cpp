@@ -40,7 +40,8 @@ private:
     void behave() override {
         if (action == Action::sleep && std::abs(hero().x - x) < 96 && gap_to(hero()) < 100) wake();
         if (action == Action::attack) {
-            step_around<block>(hero().beside(0, -2), 2);
+            // Keeping to its course, it does not hover for good where a wall meets the floor between it and the hero.
+            step_around<block>(hero().beside(0, -2), 2, keeping_course);
             face(x > previous.x ? 1 : -1);
         }
         sleep_when_far_from_view();

@@ -90,7 +90,7 @@ private:
 
     void chase() {
         constexpr double steps_ahead = 4;
-        step_around<block>(hero().beside(10 * facing(), -15), 3);
+        step_around<block>(hero().beside(10 * facing(), -15), 3, keeping_course);
         const Point step = position() - previous;
         face(step.x > 0 ? -1 : 1);
         if (!touching<Waters>(step.x * steps_ahead, 0)) x = previous.x;

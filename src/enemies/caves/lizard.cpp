@@ -51,13 +51,15 @@ private:
         constexpr Point roots[]{{9, 0}, {7, -8}, {0, -10}, {-7, -8}, {-9, 0}, {-7, 8}, {0, 10}, {7, 8}};
         action = Action::spent;
         play(Sound::sound_lizard);
-        const double speed = touching<Waters>() ? 2.5 : 4;
+        wet = wet || touching<Waters>();  // Even if the water has gone down since.
+        const double speed = wet ? 2.5 : 4;
         for (int thorn = 0; thorn < std::ssize(roots); ++thorn) {
             throw_shard(game(), position() + roots[thorn], 45 * thorn, speed);
         }
     }
 
     Action action = Action::none;
+    bool wet = false;
 };
 
 namespace {

@@ -84,7 +84,11 @@ private:
 
     void crawl() {
         frame_speed = 0.8;
-        if (!velocity.still()) follow_rock();
+        if (!velocity.still()) {
+            // From a floor or a ceiling it may turn onto a wall, and off it again, in one step.
+            if (!on_wall()) follow_rock();
+            if (on_wall()) follow_rock();
+        }
         if (!on_wall() && !blocked_at(polar(feet(), 2))) let_go();
     }
 

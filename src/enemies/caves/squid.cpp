@@ -28,8 +28,9 @@ public:
 
     void on_step() override {
         if (at_least(frame, gliding() ? 3 : 5)) frame_speed = 0;
-        const Point step = polar(rotation + heading::up, velocity.speed());
-        if (!running(turned) && (touching<block>(step.x, step.y) || touching<turnblock>(step.x, step.y))) {
+        // Only across: one that swims up or down turns once it has touched.
+        const double across = velocity.x();
+        if (!running(turned) && (touching<block>(across, 0) || touching<turnblock>(across, 0))) {
             rotation = wrap(rotation + 180, 360);
             start(turned, 20);
         }

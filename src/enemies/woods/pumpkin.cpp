@@ -3,6 +3,7 @@
 #include "sprites/enemies/woods/pumpkin.h"
 
 #include "enemies/creature.h"
+#include "sprites/enemies/fields/eikel.h"
 
 namespace acornaut {
 
@@ -81,7 +82,7 @@ private:
     }
 
     Corpse corpse() const override {
-        return {.sprite = Sprite::s_pumpkin_die, .frame_speed = 0.5, .facing = facing(), .speed = {0, -2}};
+        return {.sprite = Sprite::s_eikel_die, .frame_speed = 0.5, .facing = facing(), .speed = {0, -2}};
     }
 
     bool marker_ahead() const {
