@@ -22,9 +22,11 @@ enum class Layer {
 
 /// Smaller is nearer. Actors lie between the front and the rear particles, scenery behind those.
 namespace depths {
-inline constexpr int hud_particles = -100001, panel = -100000, hud_icon = -99000, hud = -98000, speech = -50000,
-                     fade = -20000, front_particles = -85, hero = 0, rear_particles = 100, platform_tiles = 999997;
-}
+/// A dialog's box lies over the HUD, so that a speaker near the view's left edge is not read through the weapon ring.
+inline constexpr int hud_particles = -100001, panel = -100000, dialog = -99500, hud_icon = -99000, hud = -98000,
+                     speech = -50000, fade = -20000, front_particles = -85, hero = 0, rear_particles = 100,
+                     platform_tiles = 999997;
+}  // namespace depths
 
 /// A world that plays Acornaut.
 class Game final : public World {

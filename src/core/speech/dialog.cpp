@@ -84,7 +84,7 @@ void dialog::on_draw(const Painter& painter) const {
 }
 
 namespace {
-const auto definition = define<dialog, Actor>("dialog").depth(depths::speech);
+const auto definition = define<dialog, Actor>("dialog").depth(depths::dialog);
 }
 
 }  // namespace acornaut
