@@ -100,6 +100,11 @@ TEST(Runtime, FixedObjectsLookedUpByPlaceAreFoundAsIfEachWereTried) {
     EXPECT_EQ(probe.at_point<turnblock>({324, 104})->x, 312);
 }
 
+TEST(Runtime, EveryTypeThatIsMentionedIsDefined) {
+    // A type that is only declared has no name, no sprite and no handlers: a room or a rule naming it would do nothing.
+    EXPECT_EQ(undefined_types(), std::vector<std::string>{});
+}
+
 TEST(Runtime, ACopyRunsOnByItself) {
     Play play;
     Probe& sleeper = play.game.create<Probe>({600, 50});
