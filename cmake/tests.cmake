@@ -70,7 +70,8 @@ foreach(mode trial yolo)
   add_challenge(${mode} forest Level_2a Level_2b boss/Level_2c)
   add_challenge(${mode} caves Level_3a trials/caves/Level_3b Level_3c boss/Level_3d)
   add_challenge(${mode} woods Level_4a Level_4b Level_4c Level_4d Level_4e Level_4f boss/Level_4g)
-  add_challenge(${mode} mountains Level_5a Level_5b Level_5c Level_5d Level_5e Level_5f Level_5g boss/Level_5boss)
+  add_challenge(${mode} mountains trials/mountains/Level_5a trials/mountains/Level_5b trials/mountains/Level_5c
+                trials/mountains/Level_5d Level_5e Level_5f Level_5g boss/Level_5boss)
   add_challenge(${mode} city Level_6a Level_6b Level_6c Level_6d Level_6e boss/Level_6f)
 endforeach()
 
