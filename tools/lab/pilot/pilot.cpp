@@ -103,6 +103,7 @@ public:
         if (verb == "expect") return expect(rest);
         if (Point spot; verb == "fight" && numbers >> spot.x >> spot.y) return fight(spot);
         if (verb == "fight" && rest.empty()) return fight();
+        if (verb == "fight" && rest.starts_with("near ")) return fight_near(known_type(rest.substr(5)));
         if (verb == "fight") {
             std::istringstream words(rest);
             std::string kind;
@@ -266,6 +267,17 @@ private:
                             return foe && foe->life > 0 ? foe->life : 0;
                         },
                         won_fight(), spot);
+    }
+
+    /// The same, keeping by the nearest thing of a kind rather than going after the boss, for a boss that can be hurt
+    /// only once that thing is broken.
+    bool fight_near(TypeId kind) {
+        return struggle([kind](const Game& copy) { return copy.nearest(kind, copy.hero().position()); },
+                        [](const Game& copy) {
+                            const boss* foe = boss_of(copy);
+                            return foe && foe->life > 0 ? foe->life : 0;
+                        },
+                        won_fight());
     }
 
     /// One wound of the boss, for a boss that takes its wounds from what is brought to the hero.
