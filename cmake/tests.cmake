@@ -72,7 +72,7 @@ foreach(mode trial yolo)
   add_challenge(${mode} woods Level_4a Level_4b Level_4c Level_4d Level_4e Level_4f boss/Level_4g)
   add_challenge(${mode} mountains trials/mountains/Level_5a trials/mountains/Level_5b trials/mountains/Level_5c
                 trials/mountains/Level_5d Level_5e Level_5f Level_5g boss/Level_5boss)
-  add_challenge(${mode} city Level_6a Level_6b Level_6c Level_6d Level_6e boss/Level_6f)
+  add_challenge(${mode} city Level_6a Level_6b Level_6c trials/city/Level_6d Level_6e boss/Level_6f)
 endforeach()
 
 # Worlds in one go, as a player would. Worlds 2 and 3 from the forest's edge, over the dwarf, the hut and the river,
