@@ -54,9 +54,27 @@ add_test(NAME text COMMAND ${PROJECT_SOURCE_DIR}/tests/text_test.sh ${PROJECT_SO
 add_test(NAME window COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" ${PROJECT_SOURCE_DIR}/tests/window_test.sh
                              $<TARGET_FILE:acornaut>)
 
-# A whole world in Time Trial: the title's level select, the world's own routes, and a boss route that ends at the
-# tally, since the trial goes back to the title from there.
-add_run(trial-woods trials/woods/Menu Level_4a Level_4b Level_4c Level_4d Level_4e Level_4f trials/woods/Level_4g)
+# Each world in Time Trial and in YOLO: the title's level select, the world's own routes, and a boss route that
+# ends at the completion screen, which goes back to the title, and finds the world recorded as finished in that mode.
+# YOLO has one life, so a death anywhere fails its run.
+function(add_challenge mode world)
+  set(trials trials/${world}-${mode})
+  set(routes ${ARGN})
+  list(TRANSFORM routes REPLACE "^boss/" "${trials}/")
+  add_run(${mode}-${world} ${trials}/Menu ${routes})
+  if(mode STREQUAL "yolo")
+    set_tests_properties(${mode}-${world} PROPERTIES FAIL_REGULAR_EXPRESSION "begun afresh;[1-9][0-9]* deaths?,")
+  endif()
+endfunction()
+foreach(mode trial yolo)
+  add_challenge(${mode} fields trials/fields/Level_1a trials/fields/Level_1b Level_1c boss/Level_1d)
+  add_challenge(${mode} forest Level_2a Level_2b boss/Level_2c)
+  add_challenge(${mode} caves Level_3a trials/caves/Level_3b Level_3c boss/Level_3d)
+  add_challenge(${mode} woods Level_4a Level_4b Level_4c Level_4d Level_4e Level_4f boss/Level_4g)
+  add_challenge(${mode} mountains trials/mountains/Level_5a trials/mountains/Level_5b trials/mountains/Level_5c
+                trials/mountains/Level_5d Level_5e Level_5f Level_5g boss/Level_5boss)
+  add_challenge(${mode} city Level_6a Level_6b Level_6c trials/city/Level_6d Level_6e boss/Level_6f)
+endforeach()
 
 # Worlds in one go, as a player would. Worlds 2 and 3 from the forest's edge, over the dwarf, the hut and the river,
 # through the caves and over the dragon to the nymph's spring; world 4 from the nymph's glade to the mountains, with the three diamonds, the

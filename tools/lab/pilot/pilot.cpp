@@ -5,6 +5,7 @@
 
 #include "bosses/boss.h"
 #include "core/hero/hero.h"
+#include "flow/save/save_file.h"
 #include "items/inventory/kinds.h"
 #include "lab/commands.h"
 #include "lab/key_script.h"
@@ -32,10 +33,11 @@ struct Stay {
     std::string carried;  ///< What he carried as he left, besides his health.
 };
 
-/// Lives, coins, items and weapons, so that a run that sticks shows what it brought.
+/// Lives, coins, items and weapons, so that a run that sticks shows what it brought; in the Time Trial, the clock.
 std::string carried_by(const Globals& global) {
     std::ostringstream out;
     out << global.lives << (global.lives == 1 ? " life, " : " lives, ") << global.money << " coins";
+    if (global.mode == Mode::time && global.time != clock_not_started) out << ", " << global.time << " s left";
     for (const Kind item : global.items) {
         if (item != Kind::no_item) out << ", " << Item_message(item);
     }
@@ -97,9 +99,11 @@ public:
             return watch([&] { return game.frame() >= until; });
         }
         if (verb == "watch") return watch([this] { return game.hero().in_control(); });
+        if (verb == "expect" && rest.starts_with("saved ")) return expect_saved(rest.substr(6));
         if (verb == "expect") return expect(rest);
         if (Point spot; verb == "fight" && numbers >> spot.x >> spot.y) return fight(spot);
         if (verb == "fight" && rest.empty()) return fight();
+        if (verb == "fight" && rest.starts_with("near ")) return fight_near(known_type(rest.substr(5)));
         if (verb == "fight") {
             std::istringstream words(rest);
             std::string kind;
@@ -154,7 +158,16 @@ private:
             stay.health = game.global.health;
             stay.carried = carried_by(game.global);
         }
-        if (!was_dead && game.hero().dead()) ++stay.deaths;
+        if (!was_dead && game.hero().dead()) {
+            ++stay.deaths;
+            // With the one life of YOLO the game is over, however the route would go on.
+            if (game.global.mode == Mode::yolo) {
+                report_stay();
+                throw std::runtime_error("died in YOLO, which ends the game, in " + std::string(name_of(game.room())) +
+                                         " at " + std::to_string(whole(game.hero().x)) + "," +
+                                         std::to_string(whole(game.hero().y)));
+            }
+        }
     }
 
     /// The next frame would open a room that has no file: the keys that lead out of the room stop there.
@@ -256,6 +269,17 @@ private:
                         won_fight(), spot);
     }
 
+    /// The same, keeping by the nearest thing of a kind rather than going after the boss, for a boss that can be hurt
+    /// only once that thing is broken.
+    bool fight_near(TypeId kind) {
+        return struggle([kind](const Game& copy) { return copy.nearest(kind, copy.hero().position()); },
+                        [](const Game& copy) {
+                            const boss* foe = boss_of(copy);
+                            return foe && foe->life > 0 ? foe->life : 0;
+                        },
+                        won_fight());
+    }
+
     /// One wound of the boss, for a boss that takes its wounds from what is brought to the hero.
     bool wound(bool holding) {
         const boss* foe = boss_of(game);
@@ -342,6 +366,20 @@ private:
             if (over()) return true;
         }
         return false;
+    }
+
+    /// "Time level4 1": the save file holds that value under that section and key, as a record the run has made.
+    bool expect_saved(const std::string& words) {
+        std::istringstream parts(words);
+        std::string section, key, value;
+        if (!(parts >> section >> key >> value))
+            throw std::runtime_error("expect saved wants a section, a key, a value");
+        const std::string found = read_save_file(game).text(section, key, "nothing");
+        if (found != value) {
+            throw std::runtime_error("the save file holds " + found + " under [" + section + "] " + key + ", not " +
+                                     value);
+        }
+        return true;
     }
 
     /// A room that has no file yet ends the route as soon as the game asks for it, so that routes can be written
