@@ -19,7 +19,7 @@ namespace {
 
 constexpr int patience = 3000;
 /// A fight that has not been won in so many frames is lost.
-constexpr int longest_fight = 9000;
+constexpr int longest_fight = 18000;
 constexpr double height_weight = 0.3;
 constexpr int low_health = 2 * health_per_heart;
 
