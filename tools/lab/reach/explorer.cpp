@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "core/console/console.h"
+#include "core/contracts/carried.h"
 #include "core/contracts/enemy.h"
 #include "core/terrain/blocks.h"
 #include "items/trade/stall.h"
@@ -21,6 +22,8 @@ constexpr int shot_frames = 30;
 /// and how near.
 constexpr int longest_wait = 40;
 constexpr double stirring_near = 160;
+/// How near something must be for him to put down what he carries by it.
+constexpr double gadget_near = 32;
 
 /// Calls every object's room start again in a copy, to see which of them the room's counts count.
 std::vector<Counted> counted_in(const Game& game) {
@@ -180,6 +183,21 @@ void Explorer::follow_shot(Game game) {
     if (!game.hero().dead() && !game.change_pending()) note(game);
 }
 
+namespace {
+
+/// Something stands by him that is neither an enemy, nor a shot, nor a thing to carry.
+bool by_a_gadget(const Game& game) {
+    const Hero& hero = game.hero();
+    for (const Object& object : game.each<Object>()) {
+        if (&object != &hero && !object.is<enemy>() && !object.is<weapon>() && !object.is<Carried>() &&
+            distance_between(object.position(), hero.position()) < gadget_near)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 /// A player's moves, with a use of what he stands by, and throws aimed at the enemies not yet beaten that are
 /// within a throw, to the side or above.
 std::vector<std::pair<Move, bool>> Explorer::moves(const Game& game) const {
@@ -188,9 +206,10 @@ std::vector<std::pair<Move, bool>> Explorer::moves(const Game& game) const {
     for (const Move& move : moves_for(hero, false, false)) moves.emplace_back(move, false);
     if (!hero.in_control()) return moves;
     if (hero.grounded() && hero.attack == attack_free) {
-        // Up lifts what he stands by, or uses it; down puts down what he carries, or plants it.
+        // Up lifts what he stands by, or uses it. Down puts down what he carries, only where it may be wanted: by
+        // something that it might work, as a scale, or the ground that a seed is planted in.
         moves.push_back({{Key::up, {}}, false});
-        if (hero.pickedup) moves.push_back({{Key::down, {}}, false});
+        if (hero.pickedup && by_a_gadget(game)) moves.push_back({{Key::down, {}}, false});
     }
     if (game.global.weapons[game.global.gun].kind == Kind::none || hero.pickedup) return moves;
     bool left = false, right = false, up = false;

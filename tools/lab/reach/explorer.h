@@ -23,8 +23,8 @@ struct Counted {
 };
 
 /// States that agree in this take the hero to the same places: where he is, how he moves, what he carries, and how
-/// many switches, chests and the like have been used. A held hero is new in every step, and so is one who waits for
-/// what moves beside him.
+/// many switches, chests and the like have been used. A held hero is new in every step, and so
+/// is one who waits for what moves beside him.
 using Likeness = std::array<int, 10>;
 
 /// What makes one of two like states the better: more health, and more used.
