@@ -74,7 +74,7 @@ bool reach(const std::string& name, Limits limits, int seed, const std::optional
 }  // namespace
 
 int reach_command(Arguments& arguments) {
-    const Limits limits{arguments.number("--states", 20000), static_cast<double>(arguments.number("--seconds", 60))};
+    const Limits limits{arguments.number("--states", 1000000), static_cast<double>(arguments.number("--seconds", 60))};
     const int seed = arguments.number("--seed", 1), jobs = arguments.number("--jobs", 3);
     const auto shot = arguments.option("--shot");
     const auto rooms = LabRooms().or_all(arguments.operands(0, SIZE_MAX));
