@@ -41,10 +41,12 @@ std::vector<Counted> counted_in(const Game& game) {
         if (!object) continue;
         const int fruit = counts.fruitcount, enemies = counts.enemycount;
         const Actor* actor = dynamic_cast<const Actor*>(object);
+        const enemy* foe = object->is<enemy>() ? static_cast<const enemy*>(object) : nullptr;
         Counted one{.name = std::string(object->type()->name),
                     .at = object->position(),
                     .save_id = actor ? actor->save_id : "",
-                    .ref = ref};
+                    .ref = ref,
+                    .life = foe ? foe->life : 0};
         object->on_room_start();
         for (int i = enemies; i < counts.enemycount; ++i) counted.push_back(one);
         one.fruit = true;
@@ -115,12 +117,13 @@ void Explorer::run() {
 /// Keeps a state unless one as healthy and as far on was kept like it.
 void Explorer::push(std::unique_ptr<Game> game, int progress, int waited) {
     const Hero& hero = game->hero();
-    const Merit merit{game->global.health, progress};
+    const Merit merit{game->global.health, progress, harm_done(*game)};
     const Likeness like = likeness(*game, progress, waited);
     const auto [kept, first] = seen_.try_emplace(like, merit);
     Merit& best = kept->second;
-    if (!first && merit.health <= best.health && merit.progress <= best.progress) return;
-    best = {std::max(best.health, merit.health), std::max(best.progress, merit.progress)};
+    if (!first && best.covers(merit)) return;
+    best = {std::max(best.health, merit.health), std::max(best.progress, merit.progress),
+            std::max(best.harm, merit.harm)};
     if (hero.in_control()) cells.emplace(whole(hero.x / 16), whole(hero.y / 16));
     ++states;
     const auto bucket = std::clamp<std::ptrdiff_t>(merit.health / health_per_heart, 0, std::ssize(open_) - 1);
@@ -134,12 +137,25 @@ std::pair<std::unique_ptr<Game>, int> Explorer::pop() {
             State state = std::move(bucket->front());
             bucket->pop_front();
             const Merit& best = seen_.at(state.likeness);
-            const bool outdone = (best.health > state.merit.health && best.progress >= state.merit.progress) ||
-                                 (best.progress > state.merit.progress && best.health >= state.merit.health);
+            const Merit& own = state.merit;
+            const bool outdone =
+                best.covers(own) && (best.health > own.health || best.progress > own.progress || best.harm > own.harm);
             if (!outdone) return {std::move(state.game), state.waited};
         }
     }
     return {};
+}
+
+/// An enemy that takes more than one blow is beaten in more than one move.
+int Explorer::harm_done(const Game& game) const {
+    int harm = 0;
+    for (const Counted& one : counted) {
+        if (one.fruit) continue;
+        if (const Object* object = game.find_even_asleep(one.ref); object && object->is<enemy>()) {
+            harm += std::max(0, one.life - static_cast<const enemy*>(object)->life);
+        }
+    }
+    return harm;
 }
 
 bool Explorer::beaten(const Counted& one, const Game& game) const {

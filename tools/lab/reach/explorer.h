@@ -19,6 +19,7 @@ struct Counted {
     Point at;
     std::string save_id;  ///< Empty for the few that are not remembered: those are beaten when they are gone.
     Ref<> ref;
+    int life = 0;  ///< Of an enemy, at the start.
     bool reached = false;
 };
 
@@ -27,9 +28,14 @@ struct Counted {
 /// is one who waits for what moves beside him.
 using Likeness = std::array<int, 10>;
 
-/// What makes one of two like states the better: more health, and more used.
+/// What makes one of two like states the better: more health, more used, and more harm done to enemies still alive.
 struct Merit {
-    int health, progress;
+    int health, progress, harm;
+
+    /// As good in every way.
+    bool covers(const Merit& other) const {
+        return health >= other.health && progress >= other.progress && harm >= other.harm;
+    }
 };
 
 struct Limits {
@@ -72,6 +78,7 @@ private:
     std::pair<std::unique_ptr<Game>, int> pop();
     bool beaten(const Counted& one, const Game& game) const;
     int note(const Game& game);
+    int harm_done(const Game& game) const;
     static bool stirring(const Game& before, const Game& after);
     void follow_shot(Game game);
     std::vector<std::pair<Move, bool>> moves(const Game& game) const;
