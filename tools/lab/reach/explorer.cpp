@@ -77,7 +77,11 @@ Explorer::Explorer(const Game& start, Limits limits)
       kills_(start.global.statkills),
       fruit_(start.global.statfruit),
       fruit_counted_(start.controller().fruitcount),
-      enemies_counted_(start.controller().enemycount) {}
+      enemies_counted_(start.controller().enemycount) {
+    Game awake = start;
+    awake.wake_all<Carried>();
+    for (const Carried& thing : awake.each<Carried>()) homes_.emplace(thing.id(), thing.position());
+}
 
 void Explorer::run() {
     const auto began = Clock::now();
@@ -163,7 +167,8 @@ bool Explorer::beaten(const Counted& one, const Game& game) const {
     return !game.find_even_asleep(one.ref) && game.global.statkills > kills_;
 }
 
-/// Marks what has been taken by now, and gives the number of other things used: switches, chests and the like.
+/// Marks what has been taken by now, and gives the number of other things used: switches, chests and the like,
+/// and things carried off.
 int Explorer::note(const Game& game) {
     int remembered = 0, fruit_taken = 0;
     for (Counted& one : counted) {
@@ -175,7 +180,13 @@ int Explorer::note(const Game& game) {
     more_fruit = std::max(more_fruit, game.controller().fruitcount - fruit_counted_);
     more_fruit_taken = std::max(more_fruit_taken, game.global.statfruit - fruit_ - fruit_taken);
     more_enemies = std::max(more_enemies, game.controller().enemycount - enemies_counted_);
-    return static_cast<int>(game.global.save.entries().size()) - remembered;
+    // A thing that he carried off and put down somewhere, as a penguin on a scale, may have opened the way.
+    int moved = 0;
+    for (const Carried& thing : game.each<Carried>()) {
+        const auto home = homes_.find(thing.id());
+        moved += !thing.picked && (home == homes_.end() || distance_between(home->second, thing.position()) > cell);
+    }
+    return static_cast<int>(game.global.save.entries().size()) - remembered + moved;
 }
 
 /// Something near him moved while he stood still, other than enemies and shots.

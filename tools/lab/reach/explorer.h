@@ -73,6 +73,7 @@ private:
     /// By health, so that he goes everywhere that he can go unharmed before he goes where it costs him a heart.
     std::array<std::deque<State>, upgraded_health / health_per_heart + 1> open_;
     std::map<Likeness, Merit> seen_;
+    std::map<ObjectId, Point> homes_;  ///< Of the things to carry, at the start.
 
     void push(std::unique_ptr<Game> game, int progress, int waited);
     std::pair<std::unique_ptr<Game>, int> pop();
