@@ -110,8 +110,10 @@ void Explorer::run() {
             if (aimed) follow_shot(*game);
             const bool waits = move.first_half == KeySet() && move.second_half == KeySet();
             if (waits && waited >= longest_wait) continue;
-            // Once something stirs, he may wait for it to come back, or to come down.
-            push(std::move(game), progress, waits && (waited > 0 || stirring(*from, *game)) ? waited + 1 : 0);
+            // Once something stirs, he may wait for it to come back, or to come down; and he may hang on, as on a
+            // chain that works something while he pulls it.
+            const bool hangs = game->hero().attack == attack_hang;
+            push(std::move(game), progress, waits && (waited > 0 || hangs || stirring(*from, *game)) ? waited + 1 : 0);
         }
     }
     exhausted = std::ranges::all_of(open_, &std::deque<State>::empty);
