@@ -52,6 +52,12 @@ std::vector<Counted> counted_in(const Game& game) {
         one.fruit = true;
         for (int i = fruit; i < counts.fruitcount; ++i) counted.push_back(one);
     }
+    // A scene may take back what the room counted of its cast, as soon as it begins.
+    for (const bool fruit : {false, true}) {
+        const int kept = fruit ? game.controller().fruitcount : game.controller().enemycount;
+        int listed = 0;
+        std::erase_if(counted, [&](const Counted& one) { return one.fruit == fruit && ++listed > kept; });
+    }
     return counted;
 }
 

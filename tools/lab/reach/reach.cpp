@@ -38,6 +38,7 @@ bool reach(const std::string& name, Limits limits, int seed, const std::optional
     const Room room = rooms.open(name);
     Game game({&rooms}, seed);
     game.begin(room);
+    game.advance({});  // Scenes begin in their first step.
     if (room > Room::Level_1b) game.global.weapons[0] = {Kind::acorns, acorns_carried};
     Explorer explorer(game, limits);
     explorer.run();
