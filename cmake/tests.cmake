@@ -43,6 +43,9 @@ add_run(new-game-to-world-2 Menu Intro1 Intro2 Prologue_bolton Prologue_orbit Pr
 # World 1 played for a perfect tally: the three diamonds, the star and the bonus stage on the way to the ladybug.
 add_run(perfect-world-1 Level_1a Level_1b Level_1c perfect/Level_1d)
 
+# Every fruit and enemy that the tally counts, reached by play, in rooms that a search goes through quickly.
+add_test(NAME reach COMMAND acornaut-lab reach Level_1a Level_4c Level_5e --jobs 3)
+
 foreach(room ${room_sources})
   get_filename_component(name ${room} NAME_WE)
   add_test(NAME saves-${name} COMMAND acornaut-lab saves ${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})

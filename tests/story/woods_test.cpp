@@ -55,7 +55,7 @@ TEST(WitchsCurse, TheShortCircuitFreesEvenAHeroOnHisLastHeart) {
     EXPECT_TRUE(play.hero().in_control());
 }
 
-TEST(LeavingTheWoods, TheTourEndsInTheMountainsEvenWithoutTheFrog) {
+TEST(LeavingTheWoods, TheTourEndsInTheMountainsEvenWithoutTheFrogWhichTheTallyNeverCounts) {
     for (const bool frog_gone : {false, true}) {
         Play play(Room::Level_4cs2);
         play.run(1);
@@ -63,6 +63,7 @@ TEST(LeavingTheWoods, TheTourEndsInTheMountainsEvenWithoutTheFrog) {
         EXPECT_TRUE(play_until(
             play, [&] { return play.game.room() == Room::Level_5a; }, {}, 5000))
             << (frog_gone ? "without the frog" : "with the frog");
+        EXPECT_EQ(play.global.totenemies, 0) << "world 5 begins with no enemy counted that no one can beat";
     }
 }
 

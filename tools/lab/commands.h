@@ -10,6 +10,7 @@ int play_command(Arguments& arguments);
 int pilot_command(Arguments& arguments);
 int check_command(Arguments& arguments);
 int soak_command(Arguments& arguments);
+int reach_command(Arguments& arguments);
 int saves_command(Arguments& arguments);
 int bench_command(Arguments& arguments);
 

@@ -62,6 +62,12 @@ constexpr Command commands[]{
     Random keys and touches in the rooms, or in all rooms, N at a time (8 unless told), N frames each, with gifts
     of items and weapons, deaths, pauses, saves and loads. Fails on a crash, a leak, a value that makes no sense,
     objects that pile up, or a hero held for good.)"},
+    {"reach", reach_command, R"([ROOM]... [--states N] [--seconds S] [--seed S] [--jobs N] [--shot OUT.png]
+    Plays the rooms, or all rooms, from their start by search: copies of the game try short moves, and each that
+    takes the hero somewhere new goes on, up to N states (a million) or S seconds (60) a room, N rooms at a time (3).
+    Prints the fruit taken and the enemies beaten of those that the world's tally counts, and the ways out found,
+    and lists what was never reached. Fails if anything counted was not. --shot marks on a map of the room where
+    he went, and what he took and missed; of several rooms, each room's name goes before the extension.)"},
     {"saves", saves_command, R"([ROOM]... [--routes FOLDER]
     Saves by playing: at the rooms' openings, at each checkpoint, and wherever the pilot saves on the room's route
     in FOLDER (tests/routes unless told). Then loads each save into a fresh game and plays on, and reports every

@@ -132,6 +132,12 @@ void save_map(const Game& original, const std::filesystem::path& out, const MapO
             outline_objects(painter, game, pen);
         }
         draw_line(painter, options.trail, colour::magenta, 2 * pen);
+        for (const Mark& mark : options.marks) {
+            painter.circle(mark.at, mark.radius, mark.colour, 1, 2 * pen);
+            if (mark.label.empty()) continue;
+            painter.text(mark.label, mark.at + Point{mark.radius, -mark.radius},
+                         {.down = Align::end, .scale = {pen, pen}});
+        }
 
         page.paste(renderer.target(), left_margin, top_margin + i * pitch);
         draw_rulers(page.painter(), strip, {left_margin, top_margin + i * pitch}, zoom, options.masks);

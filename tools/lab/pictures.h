@@ -38,11 +38,20 @@ private:
     Painter painter_;
 };
 
+/// A ring drawn on a map around a place, with a word beside it.
+struct Mark {
+    Point at;
+    Colour colour;
+    double radius = 8;
+    std::string label;
+};
+
 struct MapOptions {
     bool masks = false;
     std::optional<PixelArea> region;  ///< Else the whole room.
     int zoom = 0;                     ///< 0 picks one that suits the region.
     std::vector<Point> trail;
+    std::vector<Mark> marks;
 };
 
 void save_map(const Game& game, const std::filesystem::path& out, const MapOptions& options = {});

@@ -1,12 +1,7 @@
 // Random play, to shake out crashes, runaway numbers, objects that pile up and a hero who is never given back.
-//
-// Each room is soaked in a process of its own, so that a crash, or the leak report of the sanitizers, names its room
-// while the others go on.
-#include <cstdio>
+// Each room is soaked in a process of its own.
 #include <iostream>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "flow/services.h"
 #include "items/services.h"
@@ -14,6 +9,7 @@
 #include "lab/lab_rooms.h"
 #include "lab/monkey.h"
 #include "lab/soak_watch.h"
+#include "lab/workers.h"
 
 namespace acornaut::lab {
 namespace {
@@ -138,45 +134,6 @@ bool soak(const std::string& name, int frames, int seed, Tally& tally) {
     }
 }
 
-/// A room soaked in a child process, whose output waits in a file until it ends.
-struct Worker {
-    std::string room;
-    pid_t process = -1;
-    std::FILE* output = nullptr;
-};
-
-Worker start_worker(const std::string& room, int frames, int seed) {
-    Worker worker{room, -1, std::tmpfile()};
-    if (!worker.output) throw std::runtime_error("no room for a temporary file");
-    std::cout.flush();
-    worker.process = fork();
-    if (worker.process < 0) throw std::runtime_error("cannot start another process");
-    if (worker.process == 0) {
-        dup2(fileno(worker.output), STDOUT_FILENO);
-        dup2(fileno(worker.output), STDERR_FILENO);
-        Tally tally;
-        const bool ok = soak(room, frames, seed, tally);
-        std::cout << (ok ? "ok, " : "after ") << tally.summary() << std::endl;
-        std::exit(ok ? 0 : 1);  // By exit, so that the leak check runs.
-    }
-    return worker;
-}
-
-/// Prints the room's output, and whether its process ended well.
-bool finish_worker(Worker& worker, int status) {
-    std::rewind(worker.output);
-    std::string text;
-    for (int c; (c = std::fgetc(worker.output)) != EOF;) text += static_cast<char>(c);
-    std::fclose(worker.output);
-    const bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    std::cout << worker.room << ": " << text;
-    if (!text.empty() && text.back() != '\n') std::cout << '\n';
-    if (WIFSIGNALED(status)) std::cout << worker.room << ": CRASHED by signal " << WTERMSIG(status) << '\n';
-    if (WIFEXITED(status) && WEXITSTATUS(status) != 0 && WEXITSTATUS(status) != 1)
-        std::cout << worker.room << ": FAILED with status " << WEXITSTATUS(status) << '\n';
-    return ok;
-}
-
 }  // namespace
 
 int soak_command(Arguments& arguments) {
@@ -185,21 +142,12 @@ int soak_command(Arguments& arguments) {
     const auto rooms = LabRooms().or_all(arguments.operands(0, SIZE_MAX));
     std::cout << "soaking " << rooms.size() << " rooms, " << frames << " frames each, " << jobs << " at a time, seed "
               << seed << '\n';
-    std::vector<Worker> running;
-    std::vector<std::string> failed;
-    std::size_t next = 0, done = 0;
-    while (next < rooms.size() || !running.empty()) {
-        while (next < rooms.size() && running.size() < static_cast<std::size_t>(jobs)) {
-            running.push_back(start_worker(rooms[next++], frames, seed));
-        }
-        int status = 0;
-        const pid_t ended = wait(&status);
-        const auto worker = std::ranges::find(running, ended, &Worker::process);
-        if (worker == running.end()) continue;
-        std::cout << '[' << ++done << '/' << rooms.size() << "] " << std::flush;
-        if (!finish_worker(*worker, status)) failed.push_back(worker->room);
-        running.erase(worker);
-    }
+    const auto failed = work_apart(rooms, jobs, [&](const std::string& room) {
+        Tally tally;
+        const bool ok = soak(room, frames, seed, tally);
+        std::cout << (ok ? "ok, " : "after ") << tally.summary() << '\n';
+        return ok;
+    });
     std::cout << rooms.size() - failed.size() << " of " << rooms.size() << " rooms came through";
     for (const auto& room : failed) std::cout << (&room == &failed.front() ? "; failed: " : ", ") << room;
     std::cout << '\n';

@@ -66,6 +66,8 @@ enum class TourStage {
 
 class cs_level42 final : public Scene<TourStage> {
     void set_up() override {
+        // The frog plays a part here, and no player can beat it: the next world's tally must not count it.
+        controller().enemycount = 0;
         Music(game(), Sound::music_villains, 1);
         walk_on();
         controller().viewobject = mole;

@@ -11,18 +11,15 @@
 namespace acornaut::lab {
 namespace {
 
-constexpr int frames_per_half = 3;
 constexpr double close_enough = 12;
 /// In pixels of distance: what a frame and each earlier visit of a neighbourhood count against a state.
 constexpr double frame_cost = 0.3, visit_cost = 6;
 constexpr int low_health = 2 * health_per_heart;
 constexpr double careful_heart_cost = 600;
 
-struct Move {
-    KeySet first_half, second_half;
-};
-
 bool holds_on(const Hero& hero) { return hero.attack == attack_ladder || hero.attack == attack_hang; }
+
+}  // namespace
 
 std::vector<Move> moves_for(const Hero& hero, bool armed, bool hands_still) {
     if (!hero.in_control()) return {{Key::enter, {}}};
@@ -43,6 +40,8 @@ std::vector<Move> moves_for(const Hero& hero, bool armed, bool hands_still) {
     if (armed && !(hands_still && hero.pickedup)) moves.push_back({KeySet(Key::up) | Key::shift, Key::up});
     return moves;
 }
+
+namespace {
 
 struct State {
     std::unique_ptr<Game> game;  ///< Freed once its moves have been tried.

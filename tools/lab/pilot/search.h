@@ -4,10 +4,21 @@
 #include <functional>
 
 #include "core/game.h"
+#include "core/hero/hero.h"
 
 namespace acornaut::lab {
 
 using KeyFrames = std::vector<KeySet>;
+
+/// A step of a search: keys held for a few frames, then others for as many.
+struct Move {
+    KeySet first_half, second_half;
+};
+inline constexpr int frames_per_half = 3;
+
+/// What a player might do next from where the hero is: walk, jump and jump again, duck or climb, each to the left,
+/// to the right or neither; armed, throw or fire too. A held hero only reads on through what is said.
+std::vector<Move> moves_for(const Hero& hero, bool armed, bool hands_still);
 
 /// What a search is after. The pilot ranks each try by how far it still is, and stops at the first that has arrived.
 struct Goal {

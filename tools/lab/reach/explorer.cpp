@@ -1,0 +1,265 @@
+#include "lab/reach/explorer.h"
+
+#include <chrono>
+
+#include "core/console/console.h"
+#include "core/contracts/carried.h"
+#include "core/contracts/enemy.h"
+#include "core/terrain/blocks.h"
+#include "items/trade/stall.h"
+
+namespace acornaut::lab {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// How near two places are to be the same, and two vertical speeds.
+constexpr double cell = 16, speed_step = 4;
+/// How far a throw is aimed, and how long its shot is followed to see what it hits.
+constexpr double aim_across = 260, aim_level = 40, aim_up = 200, aim_up_across = 120;
+constexpr int shot_frames = 30;
+/// How long he may stand and wait for what moves near him, as a seesaw's weight or a platform on its way, in moves;
+/// and how near.
+constexpr int longest_wait = 40;
+constexpr double stirring_near = 160;
+/// How near something must be for him to put down what he carries by it.
+constexpr double gadget_near = 32;
+
+/// Calls every object's room start again in a copy, to see which of them the room's counts count.
+std::vector<Counted> counted_in(const Game& game) {
+    Game probe = game;
+    probe.shows_particles = false;
+    probe.wake_all<Object>();
+    const console& counts = probe.controller();
+    std::vector<Ref<>> objects;
+    for (const Object& object : probe.each<Object>()) {
+        if (&object != &counts) objects.emplace_back(object);
+    }
+    std::vector<Counted> counted;
+    for (const Ref<> ref : objects) {
+        Object* object = probe.find_even_asleep(ref);
+        if (!object) continue;
+        const int fruit = counts.fruitcount, enemies = counts.enemycount;
+        const Actor* actor = dynamic_cast<const Actor*>(object);
+        const enemy* foe = object->is<enemy>() ? static_cast<const enemy*>(object) : nullptr;
+        Counted one{.name = std::string(object->type()->name),
+                    .at = object->position(),
+                    .save_id = actor ? actor->save_id : "",
+                    .ref = ref,
+                    .life = foe ? foe->life : 0};
+        object->on_room_start();
+        for (int i = enemies; i < counts.enemycount; ++i) counted.push_back(one);
+        one.fruit = true;
+        for (int i = fruit; i < counts.fruitcount; ++i) counted.push_back(one);
+    }
+    // A scene may take back what the room counted of its cast, as soon as it begins.
+    for (const bool fruit : {false, true}) {
+        const int kept = fruit ? game.controller().fruitcount : game.controller().enemycount;
+        int listed = 0;
+        std::erase_if(counted, [&](const Counted& one) { return one.fruit == fruit && ++listed > kept; });
+    }
+    return counted;
+}
+
+Likeness likeness(const Game& game, int progress, int waited) {
+    const Hero& hero = game.hero();
+    const bool air = !hero.grounded();
+    const int attack = hero.attack == attack_shoot ? attack_free : hero.attack;
+    const owblock* under = hero.grounded() ? game.find(hero.owblock_id) : nullptr;
+    const Object* ride = under && under->is<platform>() ? under : nullptr;
+    return {whole(hero.x / cell), whole(hero.y / cell), air ? whole(hero.velocity.y() / speed_step) : 100,
+            attack * 2 + (air && hero.off1), hero.water * 4 + hero.platformed * 2 + hero.pickedup, progress,
+            hero.in_control() && waited == 0 ? 0 : static_cast<int>(game.frame()), static_cast<int>(hero.blocked),
+            // What he stands on, as it tips or travels: a seesaw that he landed on hard throws him higher.
+            ride ? whole(ride->velocity.x()) : 100, ride ? whole(ride->velocity.y()) : 100};
+}
+
+}  // namespace
+
+Explorer::Explorer(const Game& start, Limits limits)
+    : counted(counted_in(start)),
+      start_(start),
+      limits_(limits),
+      kills_(start.global.statkills),
+      fruit_(start.global.statfruit),
+      fruit_counted_(start.controller().fruitcount),
+      enemies_counted_(start.controller().enemycount) {
+    Game awake = start;
+    awake.wake_all<Carried>();
+    for (const Carried& thing : awake.each<Carried>()) homes_.emplace(thing.id(), thing.position());
+}
+
+void Explorer::run() {
+    const auto began = Clock::now();
+    auto start = std::make_unique<Game>(start_);
+    start->shows_particles = false;
+    push(std::move(start), 0, 0);
+    while (states < limits_.states) {
+        seconds = std::chrono::duration<double>(Clock::now() - began).count();
+        if (seconds > limits_.seconds) break;
+        const auto [from, waited] = pop();
+        if (!from) break;
+        for (const auto& [move, aimed] : moves(*from)) {
+            auto game = std::make_unique<Game>(*from);
+            for (int frame = 0; frame < 2 * frames_per_half && !game->change_pending(); ++frame) {
+                game->advance({.down = frame < frames_per_half ? move.first_half : move.second_half});
+            }
+            if (game->change_pending()) {
+                note(*game);
+                ++exits[game->heading_for()];
+                continue;
+            }
+            const Hero& hero = game->hero();
+            if (hero.dead() || game->global.health <= 0) continue;
+            if (game->exists<Stall>() && !from->exists<Stall>()) continue;
+            const int progress = note(*game);
+            if (aimed) follow_shot(*game);
+            const bool waits = move.first_half == KeySet() && move.second_half == KeySet();
+            if (waits && waited >= longest_wait) continue;
+            // Once something stirs, he may wait for it to come back, or to come down; and he may hang on, as on a
+            // chain that works something while he pulls it.
+            const bool hangs = game->hero().attack == attack_hang;
+            push(std::move(game), progress, waits && (waited > 0 || hangs || stirring(*from, *game)) ? waited + 1 : 0);
+        }
+    }
+    exhausted = std::ranges::all_of(open_, &std::deque<State>::empty);
+    seconds = std::chrono::duration<double>(Clock::now() - began).count();
+}
+
+/// Keeps a state unless one as healthy and as far on was kept like it.
+void Explorer::push(std::unique_ptr<Game> game, int progress, int waited) {
+    const Hero& hero = game->hero();
+    const Merit merit{game->global.health, progress, harm_done(*game)};
+    const Likeness like = likeness(*game, progress, waited);
+    const auto [kept, first] = seen_.try_emplace(like, merit);
+    Merit& best = kept->second;
+    if (!first && best.covers(merit)) return;
+    best = {std::max(best.health, merit.health), std::max(best.progress, merit.progress),
+            std::max(best.harm, merit.harm)};
+    if (hero.in_control()) cells.emplace(whole(hero.x / 16), whole(hero.y / 16));
+    ++states;
+    const auto bucket = std::clamp<std::ptrdiff_t>(merit.health / health_per_heart, 0, std::ssize(open_) - 1);
+    open_[bucket].push_back({std::move(game), like, merit, waited});
+}
+
+/// The oldest of the healthiest states that no later one has outdone.
+std::pair<std::unique_ptr<Game>, int> Explorer::pop() {
+    for (auto bucket = open_.rbegin(); bucket != open_.rend(); ++bucket) {
+        while (!bucket->empty()) {
+            State state = std::move(bucket->front());
+            bucket->pop_front();
+            const Merit& best = seen_.at(state.likeness);
+            const Merit& own = state.merit;
+            const bool outdone =
+                best.covers(own) && (best.health > own.health || best.progress > own.progress || best.harm > own.harm);
+            if (!outdone) return {std::move(state.game), state.waited};
+        }
+    }
+    return {};
+}
+
+/// An enemy that takes more than one blow is beaten in more than one move.
+int Explorer::harm_done(const Game& game) const {
+    int harm = 0;
+    for (const Counted& one : counted) {
+        if (one.fruit) continue;
+        if (const Object* object = game.find_even_asleep(one.ref); object && object->is<enemy>()) {
+            harm += std::max(0, one.life - static_cast<const enemy*>(object)->life);
+        }
+    }
+    return harm;
+}
+
+bool Explorer::beaten(const Counted& one, const Game& game) const {
+    if (!one.save_id.empty()) return game.global.save.holds(one.save_id);
+    return !game.find_even_asleep(one.ref) && game.global.statkills > kills_;
+}
+
+/// Marks what has been taken by now, and gives the number of other things used: switches, chests and the like,
+/// and things carried off.
+int Explorer::note(const Game& game) {
+    int remembered = 0, fruit_taken = 0;
+    for (Counted& one : counted) {
+        if (!beaten(one, game)) continue;
+        one.reached = true;
+        remembered += !one.save_id.empty();
+        fruit_taken += one.fruit;
+    }
+    more_fruit = std::max(more_fruit, game.controller().fruitcount - fruit_counted_);
+    more_fruit_taken = std::max(more_fruit_taken, game.global.statfruit - fruit_ - fruit_taken);
+    more_enemies = std::max(more_enemies, game.controller().enemycount - enemies_counted_);
+    // A thing that he carried off and put down somewhere, as a penguin on a scale, may have opened the way.
+    int moved = 0;
+    for (const Carried& thing : game.each<Carried>()) {
+        const auto home = homes_.find(thing.id());
+        moved += !thing.picked && (home == homes_.end() || distance_between(home->second, thing.position()) > cell);
+    }
+    return static_cast<int>(game.global.save.entries().size()) - remembered + moved;
+}
+
+/// Something near him moved while he stood still, other than enemies and shots.
+bool Explorer::stirring(const Game& before, const Game& after) {
+    const Hero& hero = after.hero();
+    for (const Object& object : after.each<Object>()) {
+        if (&object == &hero || object.is<enemy>() || object.is<weapon>() ||
+            distance_between(object.position(), hero.position()) > stirring_near)
+            continue;
+        const Object* was = before.find_even_asleep(Ref<>(object));
+        if (!was || distance_between(was->position(), object.position()) > 0.5) return true;
+    }
+    return false;
+}
+
+/// Waits for a shot to land, to see what it beats.
+void Explorer::follow_shot(Game game) {
+    for (int frame = 0; frame < shot_frames && game.exists<weapon>() && !game.change_pending(); ++frame) {
+        game.advance({});
+    }
+    if (!game.hero().dead() && !game.change_pending()) note(game);
+}
+
+namespace {
+
+/// Something stands by him that is neither an enemy, nor a shot, nor a thing to carry.
+bool by_a_gadget(const Game& game) {
+    const Hero& hero = game.hero();
+    for (const Object& object : game.each<Object>()) {
+        if (&object != &hero && !object.is<enemy>() && !object.is<weapon>() && !object.is<Carried>() &&
+            distance_between(object.position(), hero.position()) < gadget_near)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+/// A player's moves, with a use of what he stands by, and throws aimed at the enemies not yet beaten that are
+/// within a throw, to the side or above.
+std::vector<std::pair<Move, bool>> Explorer::moves(const Game& game) const {
+    const Hero& hero = game.hero();
+    std::vector<std::pair<Move, bool>> moves;
+    for (const Move& move : moves_for(hero, false, false)) moves.emplace_back(move, false);
+    if (!hero.in_control()) return moves;
+    if (hero.grounded() && hero.attack == attack_free) {
+        // Up lifts what he stands by, or uses it. Down puts down what he carries, only where it may be wanted: by
+        // something that it might work, as a scale, or the ground that a seed is planted in.
+        moves.push_back({{Key::up, {}}, false});
+        if (hero.pickedup && by_a_gadget(game)) moves.push_back({{Key::down, {}}, false});
+    }
+    if (game.global.weapons[game.global.gun].kind == Kind::none || hero.pickedup) return moves;
+    bool left = false, right = false, up = false;
+    for (const Counted& one : counted) {
+        if (one.fruit || one.reached) continue;
+        const Object* foe = game.find_even_asleep(one.ref);
+        if (!foe) continue;
+        const double across = foe->x - hero.x, high = hero.y - 12 - foe->y;
+        if (std::abs(across) < aim_across && std::abs(high) < aim_level) (across < 0 ? left : right) = true;
+        if (std::abs(across) < aim_up_across && high > 0 && high < aim_up) up = true;
+    }
+    if (left) moves.push_back({{KeySet(Key::left) | Key::shift, Key::left}, true});
+    if (right) moves.push_back({{KeySet(Key::right) | Key::shift, Key::right}, true});
+    if (up) moves.push_back({{KeySet(Key::up) | Key::shift, Key::up}, true});
+    return moves;
+}
+
+}  // namespace acornaut::lab

@@ -1,0 +1,88 @@
+// A search over real play, from a room's start: copies of the game try a player's short moves, and each copy that
+// takes the hero somewhere new goes on. It notes the fruit that he takes and the enemies that he beats of those that
+// the world's tally counts.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <set>
+
+#include "core/game.h"
+#include "lab/pilot/search.h"
+
+namespace acornaut::lab {
+
+/// Something that the world's tally counts: a fruit, or an enemy.
+struct Counted {
+    bool fruit = false;
+    std::string name;
+    Point at;
+    std::string save_id;  ///< Empty for the few that are not remembered: those are beaten when they are gone.
+    Ref<> ref;
+    int life = 0;  ///< Of an enemy, at the start.
+    bool reached = false;
+};
+
+/// States that agree in this take the hero to the same places: where he is, how he moves, what he carries, and how
+/// many switches, chests and the like have been used. A held hero is new in every step, and so
+/// is one who waits for what moves beside him.
+using Likeness = std::array<int, 10>;
+
+/// What makes one of two like states the better: more health, more used, and more harm done to enemies still alive.
+struct Merit {
+    int health, progress, harm;
+
+    /// As good in every way.
+    bool covers(const Merit& other) const {
+        return health >= other.health && progress >= other.progress && harm >= other.harm;
+    }
+};
+
+struct Limits {
+    long states;
+    double seconds;
+};
+
+/// Explores from the game as it stands. `counted` is known at once; the rest once it has run.
+class Explorer {
+public:
+    Explorer(const Game& start, Limits limits);
+
+    std::vector<Counted> counted;
+    std::map<Room, long> exits;           ///< The rooms that he reached the way to, with how often.
+    std::set<std::pair<int, int>> cells;  ///< Of 16 pixels, where he went in control.
+    long states = 0;
+    bool exhausted = false;  ///< Every state within reach was seen.
+    double seconds = 0;
+    /// What the room counted besides its placed things, as chests gave fruit, and the most of it taken.
+    int more_fruit = 0, more_fruit_taken = 0, more_enemies = 0;
+
+    void run();
+
+private:
+    Game start_;
+    Limits limits_;
+    int kills_, fruit_, fruit_counted_, enemies_counted_;
+    /// A state waiting for its moves to be tried, with what it was kept for.
+    struct State {
+        std::unique_ptr<Game> game;
+        Likeness likeness;
+        Merit merit;
+        int waited;
+    };
+    /// By health, so that he goes everywhere that he can go unharmed before he goes where it costs him a heart.
+    std::array<std::deque<State>, upgraded_health / health_per_heart + 1> open_;
+    std::map<Likeness, Merit> seen_;
+    std::map<ObjectId, Point> homes_;  ///< Of the things to carry, at the start.
+
+    void push(std::unique_ptr<Game> game, int progress, int waited);
+    std::pair<std::unique_ptr<Game>, int> pop();
+    bool beaten(const Counted& one, const Game& game) const;
+    int note(const Game& game);
+    int harm_done(const Game& game) const;
+    static bool stirring(const Game& before, const Game& after);
+    void follow_shot(Game game);
+    std::vector<std::pair<Move, bool>> moves(const Game& game) const;
+};
+
+}  // namespace acornaut::lab
