@@ -80,6 +80,28 @@ TEST(PowerUps, TheColumnClosesUpWhenOneEndsAndTheNextTakesTheBottom) {
     EXPECT_EQ(place(type_of<item_coin>()), 2);
 }
 
+TEST(PowerUps, TheShieldsDiscStandsJustInFrontOfTheHeroInEveryRoomAndEndsWithIt) {
+    Play play;
+    use(play, Kind::shield);
+    play.run(2);
+    const TypeId disc = type_named("shield_disc");
+    const auto in_front_of_the_hero = [&] {
+        const Object& shown = play.the(disc);
+        return shown.depth < play.hero().depth && shown.depth > depths::front_particles &&
+               std::abs(shown.x - play.hero().x) < 1;
+    };
+    EXPECT_TRUE(in_front_of_the_hero());
+    play.game.go_to(Room::Level_1b);
+    play.run(2);
+    EXPECT_TRUE(in_front_of_the_hero());
+    int discs = 0;
+    for (const Object& shown : play.game.each(disc)) discs += shown.awake();
+    EXPECT_EQ(discs, 1);
+    play.the(type_of<item_shield>()).destroy();
+    play.run(1);
+    EXPECT_EQ(play.game.first(disc), nullptr);
+}
+
 TEST(PowerUps, ADeathBringsBackThoseOfTheLastSave) {
     Play play;
     use(play, Kind::regen);

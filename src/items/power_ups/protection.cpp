@@ -49,6 +49,18 @@ private:
     }
 };
 
+/// The shield's disc, just in front of the hero, so that whatever stands in front of him hides it as it hides him.
+class shield_disc final : public Actor {
+public:
+    double radius = 0, opacity = 0;
+
+private:
+    void on_draw(const Painter& painter) const override {
+        painter.disc(position(), radius, colour::white, colour::magenta, opacity);
+        painter.circle(position(), radius, colour::purple, opacity);
+    }
+};
+
 class item_shield final : public object_powerup {
 public:
     item_shield() : object_powerup(Kind::shield, 2000) {}
@@ -69,22 +81,31 @@ private:
     }
 
     void act() override { radius += growth; }
-    void on_end_step() override { move_to(hero().beside(0, -13)); }
 
-    void on_draw(const Painter& painter) const override {
-        const double opacity = alpha > 0 ? 0.5 : 0.1;
-        painter.disc(position(), radius, colour::white, colour::magenta, opacity);
-        painter.circle(position(), radius, colour::purple, opacity);
-        object_powerup::on_draw(painter);
+    /// A new room has no disc yet: the shield outlives rooms, its disc does not.
+    void on_end_step() override {
+        move_to(hero().beside(0, -13));
+        shield_disc* shown = find(disc);
+        if (!shown) {
+            shown = &create<shield_disc>(position());
+            disc = *shown;
+        }
+        shown->move_to(position());
+        shown->radius = radius;
+        shown->opacity = alpha > 0 ? 0.5 : 0.1;
     }
 
+    void finish() override { destroy(disc); }
+
     double radius = 13, growth = 0.25;
+    Ref<shield_disc> disc;
 };
 
 namespace {
 const auto invincibility_definition = define<item_invincibility, object_powerup>("item_invincibility");
 const auto shield_definition =
     define<item_shield, object_powerup>("item_shield").mask(Sprite::s_shieldmask).depth(depths::fade + 1);
+const auto disc_definition = define<shield_disc, Actor>("shield_disc").depth(depths::hero - 1);
 }  // namespace
 
 }  // namespace acornaut
