@@ -148,10 +148,7 @@ int soak_command(Arguments& arguments) {
         std::cout << (ok ? "ok, " : "after ") << tally.summary() << '\n';
         return ok;
     });
-    std::cout << rooms.size() - failed.size() << " of " << rooms.size() << " rooms came through";
-    for (const auto& room : failed) std::cout << (&room == &failed.front() ? "; failed: " : ", ") << room;
-    std::cout << '\n';
-    return failed.empty() ? 0 : 1;
+    return report_rooms(rooms, failed, "came through", "failed");
 }
 
 }  // namespace acornaut::lab

@@ -70,4 +70,13 @@ std::vector<std::string> work_apart(const std::vector<std::string>& rooms, int j
     return failed;
 }
 
+int report_rooms(const std::vector<std::string>& rooms, const std::vector<std::string>& failed,
+                 std::string_view outcome, std::string_view amiss) {
+    std::cout << rooms.size() - failed.size() << " of " << rooms.size() << " rooms " << outcome;
+    for (const auto& room : failed)
+        std::cout << (&room == &failed.front() ? "; " + std::string(amiss) + ": " : ", ") << room;
+    std::cout << '\n';
+    return failed.empty() ? 0 : 1;
+}
+
 }  // namespace acornaut::lab

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace acornaut::lab {
@@ -12,5 +13,9 @@ namespace acornaut::lab {
 /// and is then printed after the room's name. `work` says whether the room came through. Gives the rooms that did not.
 std::vector<std::string> work_apart(const std::vector<std::string>& rooms, int jobs,
                                     const std::function<bool(const std::string&)>& work);
+
+/// Prints "N of M rooms OUTCOME; AMISS: a, b" and gives the exit status: 0 if none failed.
+int report_rooms(const std::vector<std::string>& rooms, const std::vector<std::string>& failed,
+                 std::string_view outcome, std::string_view amiss);
 
 }  // namespace acornaut::lab

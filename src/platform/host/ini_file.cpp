@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdio>
 #include <unistd.h>
+#include <utility>
 
 namespace acornaut::host {
 namespace {
@@ -72,7 +73,7 @@ bool replace_file(const fs::path& path, const std::string& text) {
 }  // namespace
 
 std::optional<IniDocument> IniFile::read() {
-    sweep_abandoned_drafts(path_);
+    if (!std::exchange(swept_, true)) sweep_abandoned_drafts(path_);
     Ini ini;
     std::error_code error;
     const bool missing = fs::status(path_, error).type() == fs::file_type::not_found;

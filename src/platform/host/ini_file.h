@@ -17,6 +17,7 @@ public:
 private:
     std::filesystem::path path_;
     bool unreadable_ = false;  ///< The file is there but could not be read, so a write would lose what it holds.
+    bool swept_ = false;       ///< The drafts of games killed while saving have been cleared away.
 };
 
 }  // namespace acornaut::host

@@ -88,10 +88,7 @@ int reach_command(Arguments& arguments) {
             return false;
         }
     });
-    std::cout << rooms.size() - failed.size() << " of " << rooms.size() << " rooms have all that they count in reach";
-    for (const auto& room : failed) std::cout << (&room == &failed.front() ? "; not: " : ", ") << room;
-    std::cout << '\n';
-    return failed.empty() ? 0 : 1;
+    return report_rooms(rooms, failed, "have all that they count in reach", "not");
 }
 
 }  // namespace acornaut::lab
