@@ -215,19 +215,22 @@ int saves_command(Arguments& arguments) {
         saves_of_flags(rooms, room, saves);
         saves_of_route(rooms, room, routes, saves);
         // A flag that the route has raised is tried after all, by its save on the route, named as the flag's.
+        constexpr double raised_within = 64;
+        const auto saved_by = [&](const Save& flag) {
+            return [&](const Save& save) {
+                return level_of(save.file) == name &&
+                       std::hypot(position_of(save.file).x - flag.flag.x, position_of(save.file).y - flag.flag.y) <
+                           raised_within;
+            };
+        };
         for (const Save& flag : saves) {
             if (!flag.file.entries().empty()) continue;
-            const auto raised = std::ranges::find_if(saves, [&](const Save& save) {
-                return save.made_by == "the route" && level_of(save.file) == name &&
-                       std::hypot(position_of(save.file).x - flag.flag.x, position_of(save.file).y - flag.flag.y) < 64;
-            });
+            const auto raised = std::ranges::find_if(
+                saves, [&](const Save& save) { return save.made_by == "the route" && saved_by(flag)(save); });
             if (raised != saves.end()) raised->made_by = flag.made_by + ", raised on the route,";
         }
         std::erase_if(saves, [&](const Save& flag) {
-            return flag.file.entries().empty() && std::ranges::any_of(saves, [&](const Save& save) {
-                       return level_of(save.file) == name && std::hypot(position_of(save.file).x - flag.flag.x,
-                                                                        position_of(save.file).y - flag.flag.y) < 64;
-                   });
+            return flag.file.entries().empty() && std::ranges::any_of(saves, saved_by(flag));
         });
         for (const Save& save : saves) {
             if (save.file.entries().empty()) {
