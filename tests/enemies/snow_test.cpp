@@ -42,6 +42,24 @@ TEST(SnowEnemies, CrystalMovesOnlyWhileTheHeroDoes) {
     EXPECT_LT(play.the(type_of<Icecrystal>()).x, 270);
 }
 
+TEST(SnowEnemies, ACrystalFollowsTheWallRoundToAHeroWhoPacesBehindIt) {
+    for (const int side : {1, -1}) {
+        SCOPED_TRACE(side);
+        Play play(TestRoom()
+                      .fill<block>({300, 160}, 16, 48)
+                      .place<Icecrystal>({308 - 30 * side, 196})
+                      .hero_at({308 + 60 * side, 208}));
+        const auto pace = [&] {
+            for (int turn = 0; turn < 20; ++turn) {
+                play.run(12, turn % 2 ? Key::right : Key::left);
+                if (play.global.health < 60) return true;
+            }
+            return false;
+        };
+        EXPECT_TRUE(pace());
+    }
+}
+
 TEST(SnowEnemies, SnowmanBombsReachAHeroWhoStandsStill) {
     Play play(TestRoom().place<Snowman>({190, 208}));
     EXPECT_TRUE(play.until([&] { return play.global.health < normal_health; }));
