@@ -23,6 +23,22 @@ TEST(SnowEnemies, ThiefTakesAnArmfulInsteadOfHealth) {
     EXPECT_EQ(play.global.health, normal_health);
 }
 
+TEST(SnowEnemies, APenguinWaddlesEitherWayButInTheTitlesParadeOnlyOn) {
+    for (const Room room : {Room::Level_practice, Room::Menu}) {
+        Play play(TestRoom(room).place<Penguin>({40, TestRoom::floor_y}));
+        const Object& penguin = play.the(type_of<Penguin>());
+        bool went_left = false;
+        for (int frame = 0; frame < 3000; ++frame) {
+            play.run(1);
+            went_left |= penguin.x < penguin.previous.x;
+        }
+        EXPECT_EQ(went_left, room != Room::Menu);
+        if (room == Room::Menu) {
+            EXPECT_GT(penguin.x, 300);
+        }
+    }
+}
+
 TEST(SnowEnemies, SabreLeftBehindInMidRoarSniffsAgain) {
     Play play(TestRoom(Room::Level_practice, 1600).place<Sabre>({180, 208}));
     play.run(5);
