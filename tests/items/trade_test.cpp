@@ -1,4 +1,5 @@
 #include "core/panel.h"
+#include "flow/services.h"
 #include "items/services.h"
 #include "items/trade/jackpot.h"
 #include "support/play.h"
@@ -147,15 +148,18 @@ TEST(Roulette, SpinsOnWhereItStoodInTheViewWhenTheHeroLeavesTheRoom) {
     }
 }
 
-TEST(Roulette, IsGoneAndSilentOnTheTitleScreen) {
-    Play play;
-    play.game.create<Jackpot>({143, 130});
-    play.run(10);
-    ASSERT_TRUE(play.game.audio.playing(Sound::sound_bandit));
-    play.game.go_to(Room::Menu);
-    play.run(1);
-    EXPECT_FALSE(play.game.exists<Jackpot>());
-    EXPECT_FALSE(play.game.audio.playing(Sound::sound_bandit));
+TEST(Roulette, PaysNothingAndFallsSilentOnTheTitleOrGameOverScreenOrAfterALoad) {
+    for (const Room room : {Room::Menu, Room::Level_go, Room::Level_practice}) {
+        Play play;
+        play.save();
+        play.game.create<Jackpot>({143, 130});
+        play.run(10);
+        ASSERT_TRUE(play.game.audio.playing(Sound::sound_bandit));
+        room == Room::Level_practice ? GameLoad(play.game) : play.game.go_to(room);
+        play.run(1);
+        EXPECT_FALSE(play.game.exists<Jackpot>());
+        EXPECT_FALSE(play.game.audio.playing(Sound::sound_bandit));
+    }
 }
 
 }  // namespace

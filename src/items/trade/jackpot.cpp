@@ -37,9 +37,10 @@ void Jackpot::on_create() {
     start(pitch_drops, frames_per_pitch);
 }
 
-/// A loaded game or the title screen pays nothing: what was won since the last save is lost with the rest.
+/// A game that is loaded or over pays nothing, nor does the title screen: what was won since the last save is lost with
+/// the rest.
 void Jackpot::on_room_start() {
-    if (global().load || room() == Room::Menu) destroy();
+    if (global().load || room() == Room::Menu || room() == Room::Level_go) destroy();
 }
 
 void Jackpot::on_begin_step() {
