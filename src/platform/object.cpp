@@ -92,9 +92,14 @@ Style Object::style() const {
 
 void Object::draw_self(const Painter& painter) const { painter.sprite(sprite, frame, position(), style()); }
 
-void Object::start(TimerId timer, double frames) { timers_.at(timer) = frames > 0 ? std::max(1, whole(frames)) : idle; }
+void Object::start(TimerId timer, double frames) {
+    if (frames <= 0) return cancel(timer);
+    timers_.at(timer) = std::max(1, whole(frames));
+    running_timers_ |= 1u << timer;
+}
 
 void Object::count_timers_down() {
+    if (running_timers_ == 0) return;
     for (int& frames : timers_) frames -= frames > due;
 }
 

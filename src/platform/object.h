@@ -183,7 +183,10 @@ public:
 
     /// Fires in that many frames, rounded and at least 1. With 0 or less it is cancelled.
     void start(TimerId timer, double frames);
-    void cancel(TimerId timer) { timers_.at(timer) = idle; }
+    void cancel(TimerId timer) {
+        timers_.at(timer) = idle;
+        running_timers_ &= ~(1u << timer);
+    }
     /// False inside its own handler.
     bool running(TimerId timer) const { return timers_.at(timer) != idle; }
     /// -1 while idle.
@@ -232,6 +235,7 @@ private:
     mutable WornShape worn_;
     GridCells filed_;  ///< Where its world's grid has it, while it is awake.
     std::array<int, 11> timers_{idle, idle, idle, idle, idle, idle, idle, idle, idle, idle, idle};
+    std::uint16_t running_timers_ = 0;  ///< A bit for each, so that a frame passes by those with none running.
 };
 
 }  // namespace acornaut

@@ -44,6 +44,10 @@ public:
         return true;
     }
 
+    static bool cells_meet(const GridCells& one, const GridCells& other) {
+        return one.left <= other.right && other.left <= one.right && one.top <= other.bottom && other.top <= one.bottom;
+    }
+
 private:
     static constexpr int cell_shift = 7;  ///< Cells of 128 pixels.
     /// An object wider or taller than this many cells is looked at by every test instead.

@@ -68,6 +68,7 @@ void Population::clear(bool spare_travellers) {
     wake_those([&](const Sleeper& sleeper) { return stays(sleeper.object->type()); });
     sleepers_.clear();
     families_.assign(1, {});
+    for (auto& list : rounds_) list.clear();
     grid_.clear();
     std::ranges::fill(family_places_, 0);
     for (auto& object : std::exchange(awake_, {})) {
@@ -201,7 +202,27 @@ std::shared_ptr<Object> Population::dismiss(Object& object) {
     return owner;
 }
 
+bool Population::takes_part(TypeId type, Round round) {
+    switch (round) {
+        case Round::begin_step: return type->handles(Event::begin_step);
+        case Round::keys: return type->handles(Event::keys);
+        case Round::tap: return type->handles(Event::tap);
+        case Round::step: return type->handles(Event::step);
+        case Round::contacts:
+            return !type->traits->touches.empty() || type->handles(Event::outside_room) ||
+                   type->handles(Event::outside_view);
+        case Round::end_step: return type->handles(Event::end_step);
+    }
+    return true;
+}
+
 void Population::join_families(Object& object) {
+    for (int round = 0; round < round_count; ++round) {
+        if (!takes_part(object.type(), Round(round))) continue;
+        auto& list = rounds_[round];
+        const bool youngest = list.empty() || list.back()->id() < object.id();
+        list.insert(youngest ? list.end() : place_of(list, object.id()), &object);
+    }
     for (TypeId type = object.type(); type; type = type->parent) {
         auto& place = family_places_[type->index];
         if (place == 0) {
@@ -215,6 +236,9 @@ void Population::join_families(Object& object) {
 }
 
 void Population::leave_families(Object& object) {
+    for (int round = 0; round < round_count; ++round) {
+        if (takes_part(object.type(), Round(round))) rounds_[round].erase(place_of(rounds_[round], object.id()));
+    }
     for (TypeId type = object.type(); type; type = type->parent) {
         auto& family = families_[family_places_[type->index]];
         family.erase(place_of(family, object.id()));
@@ -226,10 +250,6 @@ Object& Population::claim(Sleeper& sleeper) {
     if (sleeper.object.use_count() > 1) sleeper.object.reset(sleeper.object->type()->copy(*sleeper.object));
     sleeper.object->world_ = &world_;
     return *sleeper.object;
-}
-
-std::size_t Population::place_after(ObjectId id) const {
-    return static_cast<std::size_t>(std::ranges::upper_bound(awake_, id, {}, id_of) - awake_.begin());
 }
 
 }  // namespace acornaut

@@ -1,6 +1,9 @@
 // Owns a world's objects and knows who is awake.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cassert>
 #include <memory>
 #include <span>
 #include <vector>
@@ -9,6 +12,10 @@
 #include "platform/place_grid.h"
 
 namespace acornaut {
+
+/// The phases of a frame that visit only the objects whose types handle them.
+enum class Round : std::uint8_t { begin_step, keys, tap, step, contacts, end_step };
+inline constexpr int round_count = 6;
 
 class Population {
 public:
@@ -40,6 +47,14 @@ public:
     /// The oldest awake object but `except` that overlaps `shape`.
     Object* overlapping(TypeId type, const Shape& shape, ObjectId except) const;
     Object* find(ObjectId id, bool even_asleep);
+    /// False if two awake objects stand too far apart to overlap: their cells do not meet. Quicker than their shapes.
+    bool may_meet(const Object& one, const Object& other) const {
+        const bool may = !one.awake() || !other.awake() || PlaceGrid::cells_meet(one.filed_, other.filed_);
+#ifdef ACORNAUT_CHECK_PLACES
+        assert((may || !one.meets(other)) && "an object moved unseen by the grid");
+#endif
+        return may;
+    }
     std::size_t size() const { return awake_.size() + sleepers_.size(); }
     /// To be told when an object may have moved or changed its looks, so that tests of a place find it where it is
     /// now: after each of its handlers, and whenever one object moves another.
@@ -51,17 +66,22 @@ public:
 
     /// Visits those awake in order of creation, for as long as `action` returns true. It may add, remove and wake
     /// whom it likes; those that it creates are not visited.
-    void visit(auto action) {
+    void visit(auto action) { visit_list(awake_, action); }
+    /// The same, for those that take part in a round of the frame: whose types handle it.
+    void visit(Round round, auto action) { visit_list(rounds_[static_cast<int>(round)], action); }
+
+private:
+    /// `list` is kept in order of creation, and may change while it is walked.
+    void visit_list(const auto& list, auto action) {
         const ObjectId end = next_id_;
-        for (std::size_t place = 0; place < awake_.size() && awake_[place]->id() < end;) {
-            const ObjectId id = awake_[place]->id();
-            if (!action(*awake_[place])) return;
-            const bool stayed = place < awake_.size() && awake_[place]->id() == id;
-            place = stayed ? place + 1 : place_after(id);
+        for (std::size_t place = 0; place < list.size() && list[place]->id() < end;) {
+            const ObjectId id = list[place]->id();
+            if (!action(*list[place])) return;
+            const bool stayed = place < list.size() && list[place]->id() == id;
+            place = stayed ? place + 1 : place_after(list, id);
         }
     }
 
-private:
     struct Sleeper {
         Box box;
         ObjectId id;
@@ -81,7 +101,11 @@ private:
     void leave_families(Object& object);
     void wake_those(auto chosen);
     Object& claim(Sleeper& sleeper);
-    std::size_t place_after(ObjectId id) const;
+    static std::size_t place_after(const auto& list, ObjectId id) {
+        return static_cast<std::size_t>(
+            std::ranges::upper_bound(list, id, {}, [](const auto& one) { return one->id(); }) - list.begin());
+    }
+    static bool takes_part(TypeId type, Round round);
 
     World& world_;
     ObjectId next_id_{1};
@@ -91,6 +115,7 @@ private:
     /// A room uses few of the types, so only those get a list. The first stays empty and serves all the others.
     std::vector<std::vector<Object*>> families_{1};
     std::vector<std::uint16_t> family_places_;
+    std::array<std::vector<Object*>, round_count> rounds_;  ///< By id, as families are.
     /// Filing anew changes nothing that anybody sees, so a test of a place may do it.
     mutable PlaceGrid grid_;
     ObjectId young_from_{1};

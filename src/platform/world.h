@@ -132,7 +132,8 @@ private:
     void place(const Placement& placement);
 
     void visit(auto action);
-    void run_phase(Event event, void (Object::*handler)());
+    void visit(Round round, auto action);
+    void run_phase(Round round, void (Object::*handler)());
     void run_timers();
     void run_input();
     void run_contacts();
@@ -141,6 +142,7 @@ private:
     void draw(Canvas& canvas, Point corner, Point size, const Object* without) const;
 
     Population population_;
+    std::vector<Object*> touched_;  ///< Room for those that one object touches, not to be made anew for each.
 };
 
 }  // namespace acornaut

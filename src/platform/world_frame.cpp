@@ -1,4 +1,5 @@
-// One frame, phase by phase. Each phase visits the objects in order of creation.
+// One frame, phase by phase. Each phase visits the objects in order of creation, and most only those whose types
+// handle it.
 #include "platform/world.h"
 
 namespace acornaut {
@@ -31,6 +32,14 @@ void World::visit(auto action) {
     });
 }
 
+void World::visit(Round round, auto action) {
+    population_.visit(round, [&](Object& object) {
+        if (change_pending()) return false;
+        action(object);
+        return true;
+    });
+}
+
 void World::advance(const Input& input) {
     if (has_quit()) return;
     display = input.display;
@@ -49,20 +58,19 @@ void World::advance(const Input& input) {
         object.advance_animation();
         population_.moved(object);  // Its mask can change with the frame.
     });
-    run_phase(Event::begin_step, &Object::on_begin_step);
+    run_phase(Round::begin_step, &Object::on_begin_step);
     run_timers();
     run_input();
-    run_phase(Event::step, &Object::on_step);
+    run_phase(Round::step, &Object::on_step);
     visit([](Object& object) { object.move(); });
     run_contacts();
-    run_phase(Event::end_step, &Object::on_end_step);
+    run_phase(Round::end_step, &Object::on_end_step);
     follow_with_view();
     population_.sweep();
 }
 
-void World::run_phase(Event event, void (Object::*handler)()) {
-    visit([this, event, handler](Object& object) {
-        if (!object.type()->handles(event)) return;
+void World::run_phase(Round round, void (Object::*handler)()) {
+    visit(round, [this, handler](Object& object) {
         (object.*handler)();
         population_.moved(object);
     });
@@ -73,6 +81,7 @@ void World::run_timers() {
     // All count down before any fires, so that a timer set by another's handler never loses a frame.
     for (Object* object : population_.members(type_of<Object>())) object->count_timers_down();
     visit([this](Object& object) {
+        if (object.running_timers_ == 0) return;
         for (TimerId timer = 0; timer < std::ssize(object.timers_); ++timer) {
             if (object.timers_[timer] != Object::due) continue;
             if (!object.awake() || change_pending()) return;
@@ -84,8 +93,7 @@ void World::run_timers() {
 }
 
 void World::run_input() {
-    visit([this](Object& object) {
-        if (!object.type()->handles(Event::keys)) return;
+    visit(Round::keys, [this](Object& object) {
         object.on_keys(keys);
         population_.moved(object);
     });
@@ -93,8 +101,8 @@ void World::run_input() {
         if (!touch.pressed) continue;
         const Point place = view.corner() + touch.in_view;
         const Shape finger(Box::between(place, place));
-        visit([&](Object& object) {
-            if (!object.type()->handles(Event::tap) || !object.overlaps(finger)) return;
+        visit(Round::tap, [&](Object& object) {
+            if (!object.overlaps(finger)) return;
             object.on_tap();
             population_.moved(object);
         });
@@ -103,7 +111,7 @@ void World::run_input() {
 
 void World::run_contacts() {
     const Box room{0, 0, room_width() - 1, room_height() - 1};
-    visit([&](Object& object) {
+    visit(Round::contacts, [&](Object& object) {
         if (!object.type()->traits->touches.empty()) run_touch_rules(object);
         const auto leaves = [&](Event event, const Box& bounds) {
             return object.type()->handles(event) && object.awake() && !change_pending() &&
@@ -123,15 +131,19 @@ void World::run_contacts() {
 void World::run_touch_rules(Object& object) {
     const TypeId type = object.type();
     const auto& rules = type->traits->touches;
-    std::vector<Object*> touched;
+    std::vector<Object*>& touched = touched_;
     for (const TouchRule& rule : rules) {
         const auto candidates = population_.members(rule.other);
         if (candidates.empty() && terrain_->members(rule.other).empty()) continue;
 
-        const Shape shape = object.shape();
+        // Most find nobody near, and need not make their shapes.
         touched.clear();
-        population_.gather(rule.other, shape.box(), touched);
-        std::erase_if(touched, [&](const Object* other) { return other == &object || !other->overlaps(shape); });
+        population_.gather(rule.other, object.box(), touched);
+        std::erase_if(touched,
+                      [&](const Object* other) { return other == &object || !population_.may_meet(object, *other); });
+        if (touched.empty() && terrain_->members(rule.other).empty()) continue;
+        const Shape& shape = object.shape();
+        std::erase_if(touched, [&](const Object* other) { return !other->overlaps(shape); });
         terrain_->gather(rule.other, shape, touched);
 
         // Any handler may move, change or destroy either side, so everything is tested again before each call.
