@@ -27,13 +27,17 @@ Pixel premultiplied(Colour colour, double alpha) {
     return narrow(scaled(widen(solid), unsigned(alpha * 256 + 0.5)));
 }
 
+/// Each channel scaled by the tint's. A tint of one grey, such as white faded, needs only one multiplication.
 Pixel tinted(Pixel pixel, Pixel tint) {
+    if (const Pixel grey = tint & 255; tint == grey * 0x01010101) return narrow(scaled(widen(pixel), grey + 1));
     const auto channel = [=](int shift) { return (pixel >> shift & 255) * ((tint >> shift & 255) + 1) >> 8 << shift; };
     return channel(24) | channel(16) | channel(8) | channel(0);
 }
 
-void put(Pixel& target, Pixel source, bool additive) {
-    if (additive) {
+/// The blend would be exact for clear and solid sources too; leaving it out for them is what makes pictures cheap.
+template <bool additive>
+void put(Pixel& target, Pixel source) {
+    if constexpr (additive) {
         const Wide sum = widen(target) + widen(source);
         target = narrow((sum | (sum >> 8 & low_bytes) * 255) & low_bytes);
     } else if (source >= 0xff000000) {
@@ -41,6 +45,12 @@ void put(Pixel& target, Pixel source, bool additive) {
     } else if (source != 0) {
         target = source + narrow(scaled(widen(target), 256 - (source >> 24)));
     }
+}
+
+/// Calls `draw` with the way of blending as a constant, so that its loops test for it nowhere.
+template <class Draw>
+void blending(bool additive, Draw draw) {
+    additive ? draw(std::true_type{}) : draw(std::false_type{});
 }
 
 /// The first pixel whose centre lies at or past a coordinate. Shapes that share an edge so share no pixel.
@@ -62,30 +72,67 @@ void copy(const RasterSheet& sheet, const Stamp& stamp, Pixel tint, SDL_Surface&
         if (plain && sheet.opaque && way > 0) {
             std::memcpy(out, in, count * sizeof(Pixel));
         } else if (plain) {
-            for (int i = 0; i < count; ++i) put(out[i], in[i * way], false);
+            for (int i = 0; i < count; ++i) put<false>(out[i], in[i * way]);
         } else {
-            for (int i = 0; i < count; ++i) {
-                if (const Pixel pixel = in[i * way]) put(out[i], tinted(pixel, tint), additive);
-            }
+            blending(additive, [&](auto add) {
+                for (int i = 0; i < count; ++i) {
+                    if (const Pixel pixel = in[i * way]) put<add>(out[i], tinted(pixel, tint));
+                }
+            });
         }
     }
 }
 
-/// Filters between the four pixels around a place, given from 0 to 1 across and down the source.
-Pixel sample(const SDL_Surface& sheet, SDL_Rect source, double across, double down) {
-    const int x = std::clamp(int(across * source.w * 256) - 128, 0, (source.w - 1) * 256);
-    const int y = std::clamp(int(down * source.h * 256) - 128, 0, (source.h - 1) * 256);
-    // The sheet's gutter makes it safe to read one pixel past the source.
-    const Pixel* upper = row_of(sheet, source.y + (y >> 8)) + source.x + (x >> 8);
-    const Pixel* lower = upper + sheet.pitch / sizeof(Pixel);
-    if ((upper[0] == upper[1]) & (upper[0] == lower[0]) & (upper[0] == lower[1])) return upper[0];
-    return narrow(mixed(mixed(widen(upper[0]), widen(upper[1]), x & 255),
-                        mixed(widen(lower[0]), widen(lower[1]), x & 255), y & 255));
+/// Where a place given from 0 to 1 along a side of the source falls between its pixels: the pixel before it, counted
+/// from the source's edge, and how far on toward the next, from 0 to 255.
+struct Tap {
+    int pixel;
+    unsigned weight;
+};
+
+Tap tap(double along, int pixels) {
+    const int at = std::clamp(int(along * pixels * 256) - 128, 0, (pixels - 1) * 256);
+    return {at >> 8, unsigned(at & 255)};
 }
 
+/// Filters between the four pixels from `upper` on, and as many below it. Equal pixels, and weights of 0, need no
+/// mixing: the result would be the same.
+Pixel filtered(const Pixel* upper, const Pixel* lower, unsigned across, unsigned down) {
+    if ((upper[0] == upper[1]) & (upper[0] == lower[0]) & (upper[0] == lower[1])) return upper[0];
+    const Wide above = across == 0 ? widen(upper[0]) : mixed(widen(upper[0]), widen(upper[1]), across);
+    if (down == 0) return narrow(above);
+    return narrow(mixed(above, across == 0 ? widen(lower[0]) : mixed(widen(lower[0]), widen(lower[1]), across), down));
+}
+
+/// Filters between the four pixels around a place, given from 0 to 1 across and down the source.
+Pixel sample(const SDL_Surface& sheet, SDL_Rect source, double across, double down) {
+    const Tap x = tap(across, source.w), y = tap(down, source.h);
+    // The sheet's gutter makes it safe to read one pixel past the source.
+    const Pixel* upper = row_of(sheet, source.y + y.pixel) + source.x + x.pixel;
+    return filtered(upper, upper + sheet.pitch / sizeof(Pixel), x.weight, y.weight);
+}
+
+bool outside(double along) { return below(along, 0) || above(along, 1); }
+
+/// The tint at a place of the stamp, between its corners' tints.
+struct Tints {
+    const std::array<Pixel, 4>& corners;
+    bool one;
+
+    /// The tints of the top and bottom edges at a place across.
+    std::pair<Wide, Wide> column(double across) const {
+        const auto between = [&](int from, int to) {
+            return mixed(widen(corners[from]), widen(corners[to]), int(across * 256));
+        };
+        return {between(0, 1), between(3, 2)};
+    }
+    Pixel at(std::pair<Wide, Wide> column, double down) const {
+        return one ? corners[0] : narrow(mixed(column.first, column.second, int(down * 256)));
+    }
+};
+
 /// Any other stamp: each pixel under it looks up where in the source it lies.
-void warp(const RasterSheet& sheet, const Stamp& stamp, const std::array<Pixel, 4>& tints, bool one_tint,
-          SDL_Surface& target) {
+void warp(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, SDL_Surface& target) {
     const Point corner = stamp.corner, across = stamp.across, down = stamp.down;
     const double area = across.x * down.y - across.y * down.x;
     if (about(area, 0)) return;
@@ -97,22 +144,66 @@ void warp(const RasterSheet& sheet, const Stamp& stamp, const std::array<Pixel, 
     const auto [top, bottom] = reach(corner.y, across.y, down.y, target.h);
     const Point per_column{down.y / area, -across.y / area}, per_row{-down.x / area, across.x / area};
     const SDL_Rect source = stamp.source;
-    const bool additive = stamp.additive;
 
-    for (int y = top; y < bottom; ++y) {
-        Pixel* out = row_of(target, y);
-        Point at = per_column * (left + 0.5 - corner.x) + per_row * (y + 0.5 - corner.y);
-        for (int x = left; x < right; ++x, at = at + per_column) {
-            if (below(at.x, 0) || above(at.x, 1) || below(at.y, 0) || above(at.y, 1)) continue;
-            const Pixel pixel = sample(*sheet.surface, source, at.x, at.y);
-            if (pixel == 0) continue;
-            const auto between = [&](int from, int to) {
-                return mixed(widen(tints[from]), widen(tints[to]), int(at.x * 256));
-            };
-            const Pixel tint = one_tint ? tints[0] : narrow(mixed(between(0, 1), between(3, 2), int(at.y * 256)));
-            put(out[x], tint == opaque_white ? pixel : tinted(pixel, tint), additive);
+    blending(stamp.additive, [&](auto add) {
+        for (int y = top; y < bottom; ++y) {
+            Pixel* out = row_of(target, y);
+            Point at = per_column * (left + 0.5 - corner.x) + per_row * (y + 0.5 - corner.y);
+            for (int x = left; x < right; ++x, at = at + per_column) {
+                if (outside(at.x) || outside(at.y)) continue;
+                const Pixel pixel = sample(*sheet.surface, source, at.x, at.y);
+                if (pixel == 0) continue;
+                const Pixel tint = tints.at(tints.column(at.x), at.y);
+                put<add>(out[x], tint == opaque_white ? pixel : tinted(pixel, tint));
+            }
         }
+    });
+}
+
+/// An upright stamp, stretched or mirrored: the same as `warp`, but every row meets the source's columns where the
+/// row before did, so the filter's taps and tints across are found once for them all.
+void stretch(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, SDL_Surface& target) {
+    const Point corner = stamp.corner, across = stamp.across, down = stamp.down;
+    const double area = across.x * down.y;
+    if (about(area, 0)) return;
+    const auto reach = [](double from, double length, int limit) {
+        return std::pair(first_pixel(from + std::min(length, 0.), limit),
+                         first_pixel(from + std::max(length, 0.), limit));
+    };
+    const auto [left, right] = reach(corner.x, across.x, target.w);
+    const auto [top, bottom] = reach(corner.y, down.y, target.h);
+    const double per_column = down.y / area, per_row = across.x / area;  // As `warp` finds them.
+    const SDL_Rect source = stamp.source;
+
+    struct Column {
+        int x;
+        Tap tap;
+        std::pair<Wide, Wide> tints;
+    };
+    thread_local std::vector<Column> columns;
+    columns.clear();
+    double along = per_column * (left + 0.5 - corner.x);
+    for (int x = left; x < right; ++x, along += per_column) {
+        if (!outside(along)) columns.push_back({x, tap(along, source.w), tints.column(along)});
     }
+
+    const int pitch = sheet.surface->pitch / sizeof(Pixel);
+    blending(stamp.additive, [&](auto add) {
+        for (int y = top; y < bottom; ++y) {
+            const double at = per_row * (y + 0.5 - corner.y);
+            if (outside(at)) continue;
+            const Tap row = tap(at, source.h);
+            const Pixel* upper = row_of(*sheet.surface, source.y + row.pixel) + source.x;
+            Pixel* out = row_of(target, y);
+            for (const Column& column : columns) {
+                const Pixel* from = upper + column.tap.pixel;
+                const Pixel pixel = filtered(from, from + pitch, column.tap.weight, row.weight);
+                if (pixel == 0) continue;
+                const Pixel tint = tints.at(column.tints, at);
+                put<add>(out[column.x], tint == opaque_white ? pixel : tinted(pixel, tint));
+            }
+        }
+    });
 }
 
 /// Where an edge of a triangle crosses a row.
@@ -146,9 +237,10 @@ void rasterise(const RasterSheet& sheet, const Stamp& stamp, SDL_Surface& target
     std::ranges::transform(stamp.colours.colours, tints.begin(),
                            [&](Colour colour) { return premultiplied(colour, stamp.alpha); });
     const bool one_tint = std::ranges::count(tints, tints[0]) == std::ssize(tints);
-    const bool natural =
-        std::abs(stamp.across.x) == stamp.source.w && stamp.across.y == 0 && stamp.down == Point{0, stamp.source.h};
-    natural&& one_tint ? copy(sheet, stamp, tints[0], target) : warp(sheet, stamp, tints, one_tint, target);
+    const bool upright = stamp.across.y == 0 && stamp.down.x == 0;
+    const bool natural = upright && std::abs(stamp.across.x) == stamp.source.w && stamp.down.y == stamp.source.h;
+    if (natural && one_tint) return copy(sheet, stamp, tints[0], target);
+    (upright ? stretch : warp)(sheet, stamp, {tints, one_tint}, target);
 }
 
 void rasterise(std::span<const Vertex, 3> triangle, bool additive, SDL_Surface& target) {
@@ -163,14 +255,16 @@ void rasterise(std::span<const Vertex, 3> triangle, bool additive, SDL_Surface& 
         if (left.x > right.x) std::swap(left, right);
         Pixel* out = row_of(target, y);
         const int from = first_pixel(left.x, target.w), to = first_pixel(right.x, target.w);
-        if (left.colour == right.colour) {
-            for (int x = from; x < to; ++x) put(out[x], narrow(left.colour), additive);
-            continue;
-        }
         const double per_column = 256 / (right.x - left.x);
-        for (int x = from; x < to; ++x) {
-            put(out[x], narrow(mixed(left.colour, right.colour, int((x + 0.5 - left.x) * per_column))), additive);
-        }
+        blending(additive, [&](auto add) {
+            if (left.colour == right.colour) {
+                for (int x = from; x < to; ++x) put<add>(out[x], narrow(left.colour));
+                return;
+            }
+            for (int x = from; x < to; ++x) {
+                put<add>(out[x], narrow(mixed(left.colour, right.colour, int((x + 0.5 - left.x) * per_column))));
+            }
+        });
     }
 }
 
