@@ -28,7 +28,7 @@ Pixel premultiplied(Colour colour, double alpha) {
 }
 
 /// Each channel scaled by the tint's. A tint of one grey, such as white faded, needs only one multiplication.
-Pixel tinted(Pixel pixel, Pixel tint) {
+inline Pixel tinted(Pixel pixel, Pixel tint) {
     if (const Pixel grey = tint & 255; tint == grey * 0x01010101) return narrow(scaled(widen(pixel), grey + 1));
     const auto channel = [=](int shift) { return (pixel >> shift & 255) * ((tint >> shift & 255) + 1) >> 8 << shift; };
     return channel(24) | channel(16) | channel(8) | channel(0);
@@ -36,7 +36,7 @@ Pixel tinted(Pixel pixel, Pixel tint) {
 
 /// The blend would be exact for clear and solid sources too; leaving it out for them is what makes pictures cheap.
 template <bool additive>
-void put(Pixel& target, Pixel source) {
+inline void put(Pixel& target, Pixel source) {
     if constexpr (additive) {
         const Wide sum = widen(target) + widen(source);
         target = narrow((sum | (sum >> 8 & low_bytes) * 255) & low_bytes);
@@ -90,14 +90,14 @@ struct Tap {
     unsigned weight;
 };
 
-Tap tap(double along, int pixels) {
+inline Tap tap(double along, int pixels) {
     const int at = std::clamp(int(along * pixels * 256) - 128, 0, (pixels - 1) * 256);
     return {at >> 8, unsigned(at & 255)};
 }
 
 /// Filters between the four pixels from `upper` on, and as many below it. Equal pixels, and weights of 0, need no
 /// mixing: the result would be the same.
-Pixel filtered(const Pixel* upper, const Pixel* lower, unsigned across, unsigned down) {
+inline Pixel filtered(const Pixel* upper, const Pixel* lower, unsigned across, unsigned down) {
     if ((upper[0] == upper[1]) & (upper[0] == lower[0]) & (upper[0] == lower[1])) return upper[0];
     const Wide above = across == 0 ? widen(upper[0]) : mixed(widen(upper[0]), widen(upper[1]), across);
     if (down == 0) return narrow(above);
@@ -105,7 +105,7 @@ Pixel filtered(const Pixel* upper, const Pixel* lower, unsigned across, unsigned
 }
 
 /// Filters between the four pixels around a place, given from 0 to 1 across and down the source.
-Pixel sample(const SDL_Surface& sheet, SDL_Rect source, double across, double down) {
+inline Pixel sample(const SDL_Surface& sheet, SDL_Rect source, double across, double down) {
     const Tap x = tap(across, source.w), y = tap(down, source.h);
     // The sheet's gutter makes it safe to read one pixel past the source.
     const Pixel* upper = row_of(sheet, source.y + y.pixel) + source.x + x.pixel;
