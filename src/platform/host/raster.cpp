@@ -161,7 +161,8 @@ void warp(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, SDL_
 }
 
 /// An upright stamp, stretched or mirrored: the same as `warp`, but every row meets the source's columns where the
-/// row before did, so the filter's taps and tints across are found once for them all.
+/// row before did. So the filter's taps and tints across are found once for all rows, and each source row is mixed
+/// across once for all the rows that mix it down with another.
 void stretch(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, SDL_Surface& target) {
     const Point corner = stamp.corner, across = stamp.across, down = stamp.down;
     const double area = across.x * down.y;
@@ -175,32 +176,55 @@ void stretch(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, S
     const double per_column = down.y / area, per_row = across.x / area;  // As `warp` finds them.
     const SDL_Rect source = stamp.source;
 
-    struct Column {
-        int x;
-        Tap tap;
-        std::pair<Wide, Wide> tints;
-    };
-    thread_local std::vector<Column> columns;
-    columns.clear();
+    // The columns inside the stamp follow one another.
+    thread_local std::vector<Tap> taps;
+    thread_local std::vector<std::pair<Wide, Wide>> column_tints;
+    taps.clear();
+    column_tints.clear();
+    int first = right;
     double along = per_column * (left + 0.5 - corner.x);
     for (int x = left; x < right; ++x, along += per_column) {
-        if (!outside(along)) columns.push_back({x, tap(along, source.w), tints.column(along)});
+        if (outside(along)) continue;
+        first = std::min(first, x);
+        taps.push_back(tap(along, source.w));
+        if (!tints.one) column_tints.push_back(tints.column(along));
     }
 
-    const int pitch = sheet.surface->pitch / sizeof(Pixel);
+    struct MixedRow {
+        int row = -1;
+        std::vector<Wide> pixels;
+    };
+    thread_local std::array<MixedRow, 2> mixed_rows;
+    for (MixedRow& mixed_row : mixed_rows) mixed_row.row = -1;
+    // A source row mixed across, in one of the two places that do not hold the row `keep`.
+    const auto mixed_across = [&](int row, int keep) -> const Wide* {
+        for (const MixedRow& mixed_row : mixed_rows) {
+            if (mixed_row.row == row) return mixed_row.pixels.data();
+        }
+        MixedRow& into = mixed_rows[mixed_rows[0].row == keep];
+        into.row = row;
+        into.pixels.resize(taps.size());
+        const Pixel* in = row_of(*sheet.surface, source.y + row) + source.x;
+        for (std::size_t i = 0; i < taps.size(); ++i) {
+            const Pixel* from = in + taps[i].pixel;
+            into.pixels[i] = mixed(widen(from[0]), widen(from[1]), taps[i].weight);
+        }
+        return into.pixels.data();
+    };
+
     blending(stamp.additive, [&](auto add) {
         for (int y = top; y < bottom; ++y) {
             const double at = per_row * (y + 0.5 - corner.y);
             if (outside(at)) continue;
             const Tap row = tap(at, source.h);
-            const Pixel* upper = row_of(*sheet.surface, source.y + row.pixel) + source.x;
-            Pixel* out = row_of(target, y);
-            for (const Column& column : columns) {
-                const Pixel* from = upper + column.tap.pixel;
-                const Pixel pixel = filtered(from, from + pitch, column.tap.weight, row.weight);
+            const Wide* upper = mixed_across(row.pixel, row.pixel + 1);
+            const Wide* lower = row.weight == 0 ? upper : mixed_across(row.pixel + 1, row.pixel);
+            Pixel* out = row_of(target, y) + first;
+            for (std::size_t i = 0; i < taps.size(); ++i) {
+                const Pixel pixel = narrow(mixed(upper[i], lower[i], row.weight));
                 if (pixel == 0) continue;
-                const Pixel tint = tints.at(column.tints, at);
-                put<add>(out[column.x], tint == opaque_white ? pixel : tinted(pixel, tint));
+                const Pixel tint = tints.one ? tints.corners[0] : tints.at(column_tints[i], at);
+                put<add>(out[i], tint == opaque_white ? pixel : tinted(pixel, tint));
             }
         }
     });
