@@ -30,8 +30,13 @@ Pixel premultiplied(Colour colour, double alpha) {
 /// Each channel scaled by the tint's. A tint of one grey, such as white faded, needs only one multiplication.
 inline Pixel tinted(Pixel pixel, Pixel tint) {
     if (const Pixel grey = tint & 255; tint == grey * 0x01010101) return narrow(scaled(widen(pixel), grey + 1));
-    const auto channel = [=](int shift) { return (pixel >> shift & 255) * ((tint >> shift & 255) + 1) >> 8 << shift; };
-    return channel(24) | channel(16) | channel(8) | channel(0);
+    // Channel by channel, in a form that the compiler does all at once.
+    std::array<std::uint8_t, 4> channels, tints;
+    std::memcpy(channels.data(), &pixel, sizeof(Pixel));
+    std::memcpy(tints.data(), &tint, sizeof(Pixel));
+    for (std::size_t i = 0; i < channels.size(); ++i) channels[i] = std::uint8_t(channels[i] * (tints[i] + 1) >> 8);
+    std::memcpy(&pixel, channels.data(), sizeof(Pixel));
+    return pixel;
 }
 
 /// The blend would be exact for clear and solid sources too; leaving it out for them is what makes pictures cheap.
@@ -153,7 +158,7 @@ void warp(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, SDL_
                 if (outside(at.x) || outside(at.y)) continue;
                 const Pixel pixel = sample(*sheet.surface, source, at.x, at.y);
                 if (pixel == 0) continue;
-                const Pixel tint = tints.at(tints.column(at.x), at.y);
+                const Pixel tint = tints.one ? tints.corners[0] : tints.at(tints.column(at.x), at.y);
                 put<add>(out[x], tint == opaque_white ? pixel : tinted(pixel, tint));
             }
         }
