@@ -71,19 +71,38 @@ void copy(const RasterSheet& sheet, const Stamp& stamp, Pixel tint, SDL_Surface&
     const bool plain = tint == opaque_white && !stamp.additive, additive = stamp.additive;
     if (count <= 0) return;
 
+    const int lowest = way > 0 ? first_column : first_column - count + 1, highest = lowest + count;
     for (int y = std::max(top, 0); y < std::min(top + source.h, target.h); ++y) {
-        const Pixel* in = row_of(*sheet.surface, source.y + y - top) + first_column;
+        const int row = source.y + y - top;
+        const Pixel* in = row_of(*sheet.surface, row);
         Pixel* out = row_of(target, y) + from;
         if (plain && sheet.opaque && way > 0) {
-            std::memcpy(out, in, count * sizeof(Pixel));
-        } else if (plain) {
-            for (int i = 0; i < count; ++i) put<false>(out[i], in[i * way]);
-        } else {
-            blending(additive, [&](auto add) {
-                for (int i = 0; i < count; ++i) {
-                    if (const Pixel pixel = in[i * way]) put<add>(out[i], tinted(pixel, tint));
+            std::memcpy(out, in + first_column, count * sizeof(Pixel));
+            continue;
+        }
+        // Clear runs are left out, solid ones copied when untinted, and only the rest blended pixel by pixel.
+        int start = 0;
+        for (const RasterSheet::Run run : sheet.runs(row)) {
+            const int low = std::max(start, lowest), high = std::min(run.end, highest);
+            start = run.end;
+            if (low < high && run.cover != RasterSheet::Run::clear) {
+                const int length = high - low;
+                // The target's pixels go left to right, the source's either way.
+                Pixel* onto = out + (way > 0 ? low - first_column : first_column - (high - 1));
+                const Pixel* pixels = in + (way > 0 ? low : high - 1);
+                if (!plain) {
+                    blending(additive, [&](auto add) {
+                        for (int i = 0; i < length; ++i) put<add>(onto[i], tinted(pixels[i * way], tint));
+                    });
+                } else if (run.cover == RasterSheet::Run::partial) {
+                    for (int i = 0; i < length; ++i) put<false>(onto[i], pixels[i * way]);
+                } else if (way > 0) {
+                    std::memcpy(onto, pixels, length * sizeof(Pixel));
+                } else {
+                    for (int i = 0; i < length; ++i) onto[i] = pixels[-i];
                 }
-            });
+            }
+            if (start >= highest) break;
         }
     }
 }
@@ -252,13 +271,25 @@ Crossing cross(const Vertex& upper, const Vertex& lower, double y) {
 
 RasterSheet::RasterSheet(Owned<SDL_Surface> straight) : surface(std::move(straight)) {
     for (int y = 0; y < surface->h; ++y) {
-        for (Pixel& pixel : std::span(row_of(*surface, y), surface->w)) {
+        row_starts_.push_back(runs_.size());
+        const std::span row(row_of(*surface, y), surface->w);
+        for (std::size_t x = 0; x < row.size(); ++x) {
+            Pixel& pixel = row[x];
             const Pixel alpha = pixel >> 24;
-            if (alpha == 255) continue;
-            opaque = false;
-            pixel = narrow(scaled(widen(pixel | 0xff000000), alpha + 1));
+            if (alpha != 255) {
+                opaque = false;
+                pixel = narrow(scaled(widen(pixel | 0xff000000), alpha + 1));
+            }
+            const Run::Cover cover = alpha == 255 ? Run::solid : alpha == 0 ? Run::clear : Run::partial;
+            if (runs_.size() == row_starts_.back() || runs_.back().cover != cover) runs_.push_back({0, cover});
+            runs_.back().end = int(x) + 1;
         }
     }
+    row_starts_.push_back(runs_.size());
+}
+
+std::span<const RasterSheet::Run> RasterSheet::runs(int row) const {
+    return std::span(runs_).subspan(row_starts_[row], row_starts_[row + 1] - row_starts_[row]);
 }
 
 void rasterise(const RasterSheet& sheet, const Stamp& stamp, SDL_Surface& target) {
