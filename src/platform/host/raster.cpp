@@ -128,14 +128,6 @@ inline Pixel filtered(const Pixel* upper, const Pixel* lower, unsigned across, u
     return narrow(mixed(above, across == 0 ? widen(lower[0]) : mixed(widen(lower[0]), widen(lower[1]), across), down));
 }
 
-/// Filters between the four pixels around a place, given from 0 to 1 across and down the source.
-inline Pixel sample(const SDL_Surface& sheet, SDL_Rect source, double across, double down) {
-    const Tap x = tap(across, source.w), y = tap(down, source.h);
-    // The sheet's gutter makes it safe to read one pixel past the source.
-    const Pixel* upper = row_of(sheet, source.y + y.pixel) + source.x + x.pixel;
-    return filtered(upper, upper + sheet.pitch / sizeof(Pixel), x.weight, y.weight);
-}
-
 bool outside(double along) { return below(along, 0) || above(along, 1); }
 
 /// The tint at a place of the stamp, between its corners' tints.
@@ -168,6 +160,8 @@ void warp(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, SDL_
     const auto [top, bottom] = reach(corner.y, across.y, down.y, target.h);
     const Point per_column{down.y / area, -across.y / area}, per_row{-down.x / area, across.x / area};
     const SDL_Rect source = stamp.source;
+    const Pixel* corner_pixel = row_of(*sheet.surface, source.y) + source.x;
+    const int pitch = sheet.surface->pitch / sizeof(Pixel);
 
     blending(stamp.additive, [&](auto add) {
         for (int y = top; y < bottom; ++y) {
@@ -175,7 +169,10 @@ void warp(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, SDL_
             Point at = per_column * (left + 0.5 - corner.x) + per_row * (y + 0.5 - corner.y);
             for (int x = left; x < right; ++x, at = at + per_column) {
                 if (outside(at.x) || outside(at.y)) continue;
-                const Pixel pixel = sample(*sheet.surface, source, at.x, at.y);
+                const Tap column = tap(at.x, source.w), row = tap(at.y, source.h);
+                // The sheet's gutter makes it safe to read one pixel past the source.
+                const Pixel* upper = corner_pixel + row.pixel * pitch + column.pixel;
+                const Pixel pixel = filtered(upper, upper + pitch, column.weight, row.weight);
                 if (pixel == 0) continue;
                 const Pixel tint = tints.one ? tints.corners[0] : tints.at(tints.column(at.x), at.y);
                 put<add>(out[x], tint == opaque_white ? pixel : tinted(pixel, tint));
@@ -229,7 +226,7 @@ void stretch(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, S
         into.row = row;
         into.pixels.resize(taps.size());
         const Pixel* in = row_of(*sheet.surface, source.y + row) + source.x;
-        for (std::size_t i = 0; i < taps.size(); ++i) {
+        for (std::size_t i = 0; i < taps.size(); ++i) {  // Reading into the gutter, as `warp` does.
             const Pixel* from = in + taps[i].pixel;
             into.pixels[i] = mixed(widen(from[0]), widen(from[1]), taps[i].weight);
         }
