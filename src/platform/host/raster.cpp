@@ -27,9 +27,13 @@ Pixel premultiplied(Colour colour, double alpha) {
     return narrow(scaled(widen(solid), unsigned(alpha * 256 + 0.5)));
 }
 
-/// Each channel scaled by the tint's. A tint of one grey, such as white faded, needs only one multiplication.
+/// Each channel scaled by the tint's. A grey tint, such as faded white or a shadow, needs only two multiplications.
 inline Pixel tinted(Pixel pixel, Pixel tint) {
-    if (const Pixel grey = tint & 255; tint == grey * 0x01010101) return narrow(scaled(widen(pixel), grey + 1));
+    if (const Pixel grey = tint & 255; (tint & 0xffffff) == grey * 0x010101) {
+        constexpr Wide alpha_lane = Wide(255) << 48;
+        const Wide wide = widen(pixel);
+        return narrow(scaled(wide & ~alpha_lane, grey + 1) | scaled(wide & alpha_lane, (tint >> 24) + 1));
+    }
     // Channel by channel, in a form that the compiler does all at once.
     std::array<std::uint8_t, 4> channels, tints;
     std::memcpy(channels.data(), &pixel, sizeof(Pixel));
