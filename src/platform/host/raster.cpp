@@ -134,7 +134,7 @@ inline Pixel filtered(const Pixel* upper, const Pixel* lower, unsigned across, u
 
 bool outside(double along) { return below(along, 0) || above(along, 1); }
 
-/// The tint at a place of the stamp, between its corners' tints.
+/// A stamp's tints, at its corners and, unless it has only `one`, between them.
 struct Tints {
     const std::array<Pixel, 4>& corners;
     bool one;
@@ -146,8 +146,9 @@ struct Tints {
         };
         return {between(0, 1), between(3, 2)};
     }
+    /// The tint between those at a place down.
     Pixel at(std::pair<Wide, Wide> column, double down) const {
-        return one ? corners[0] : narrow(mixed(column.first, column.second, int(down * 256)));
+        return narrow(mixed(column.first, column.second, int(down * 256)));
     }
 };
 
@@ -316,12 +317,12 @@ void rasterise(std::span<const Vertex, 3> triangle, bool additive, SDL_Surface& 
         if (left.x > right.x) std::swap(left, right);
         Pixel* out = row_of(target, y);
         const int from = first_pixel(left.x, target.w), to = first_pixel(right.x, target.w);
-        const double per_column = 256 / (right.x - left.x);
         blending(additive, [&](auto add) {
             if (left.colour == right.colour) {
                 for (int x = from; x < to; ++x) put<add>(out[x], narrow(left.colour));
                 return;
             }
+            const double per_column = 256 / (right.x - left.x);
             for (int x = from; x < to; ++x) {
                 put<add>(out[x], narrow(mixed(left.colour, right.colour, int((x + 0.5 - left.x) * per_column))));
             }
