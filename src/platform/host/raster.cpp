@@ -152,6 +152,28 @@ struct Tints {
     }
 };
 
+/// A place along a side of the source in 2^-32nds of a 256th of its pixels, as `tap` counts them, so that a row can
+/// step through the source by whole numbers.
+using Fixed = std::int64_t;
+constexpr int fixed_bits = 24;
+
+/// The same as `tap`, for a place at which it needs no clamping.
+Tap fixed_tap(Fixed along) {
+    const int at = int(along >> fixed_bits) - 128;
+    return {at >> 8, unsigned(at & 255)};
+}
+
+/// The steps `i` from 0 to `count` at which `from + i * step` lies from `low` to `high`.
+std::pair<int, int> steps_between(Fixed from, Fixed step, Fixed low, Fixed high, int count) {
+    if (step == 0) return from >= low && from <= high ? std::pair(0, count) : std::pair(0, 0);
+    if (step < 0) return steps_between(-from, -step, -high, -low, count);
+    const auto floor_divided = [=](Fixed number) {
+        return number >= 0 ? number / step : -((-number + step - 1) / step);
+    };
+    const Fixed first = -floor_divided(from - low), last = floor_divided(high - from);
+    return {int(std::clamp<Fixed>(first, 0, count)), int(std::clamp<Fixed>(last + 1, 0, count))};
+}
+
 /// Any other stamp: each pixel under it looks up where in the source it lies.
 void warp(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, SDL_Surface& target) {
     const Point corner = stamp.corner, across = stamp.across, down = stamp.down;
@@ -167,21 +189,59 @@ void warp(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, SDL_
     const SDL_Rect source = stamp.source;
     const Pixel* corner_pixel = row_of(*sheet.surface, source.y) + source.x;
     const int pitch = sheet.surface->pitch / sizeof(Pixel);
+    const int count = right - left;
+
+    // Half a pixel inside the source, where the filter's taps need no clamping, a row steps through it by whole
+    // numbers. They differ from the reals only by rounding in their last bits.
+    struct Side {
+        double scale;
+        Fixed low, high;
+
+        explicit Side(int pixels)
+            : scale(std::ldexp(pixels * 256., fixed_bits)),
+              low(Fixed(128) << fixed_bits),
+              high((Fixed((pixels - 1) * 256 + 128) << fixed_bits) + (Fixed(1) << fixed_bits) - 1) {}
+        bool fits(double along) const { return std::abs(along * scale) < 0x1p60; }
+        Fixed fixed(double along) const { return std::llround(along * scale); }
+    };
+    const Side side_x(source.w), side_y(source.h);
+    const bool steppable = tints.one && side_x.fits(per_column.x * count) && side_y.fits(per_column.y * count);
 
     blending(stamp.additive, [&](auto add) {
+        const auto put_sample = [&](Pixel& onto, Tap column, Tap row, Point at) {
+            // The sheet's gutter makes it safe to read one pixel past the source.
+            const Pixel* upper = corner_pixel + row.pixel * pitch + column.pixel;
+            const Pixel pixel = filtered(upper, upper + pitch, column.weight, row.weight);
+            if (pixel == 0) return;
+            const Pixel tint = tints.one ? tints.corners[0] : tints.at(tints.column(at.x), at.y);
+            put<add>(onto, tint == opaque_white ? pixel : tinted(pixel, tint));
+        };
         for (int y = top; y < bottom; ++y) {
-            Pixel* out = row_of(target, y);
-            Point at = per_column * (left + 0.5 - corner.x) + per_row * (y + 0.5 - corner.y);
-            for (int x = left; x < right; ++x, at = at + per_column) {
-                if (outside(at.x) || outside(at.y)) continue;
-                const Tap column = tap(at.x, source.w), row = tap(at.y, source.h);
-                // The sheet's gutter makes it safe to read one pixel past the source.
-                const Pixel* upper = corner_pixel + row.pixel * pitch + column.pixel;
-                const Pixel pixel = filtered(upper, upper + pitch, column.weight, row.weight);
-                if (pixel == 0) continue;
-                const Pixel tint = tints.one ? tints.corners[0] : tints.at(tints.column(at.x), at.y);
-                put<add>(out[x], tint == opaque_white ? pixel : tinted(pixel, tint));
+            Pixel* out = row_of(target, y) + left;
+            const Point start = per_column * (left + 0.5 - corner.x) + per_row * (y + 0.5 - corner.y);
+            const auto sampled = [&](int from, int to) {
+                for (int i = from; i < to; ++i) {
+                    const Point at = start + per_column * i;
+                    if (!outside(at.x) && !outside(at.y)) {
+                        put_sample(out[i], tap(at.x, source.w), tap(at.y, source.h), at);
+                    }
+                }
+            };
+            if (!steppable || !side_x.fits(start.x) || !side_y.fits(start.y)) {
+                sampled(0, count);
+                continue;
             }
+            const Fixed from_x = side_x.fixed(start.x), step_x = side_x.fixed(per_column.x);
+            const Fixed from_y = side_y.fixed(start.y), step_y = side_y.fixed(per_column.y);
+            const auto [first_x, last_x] = steps_between(from_x, step_x, side_x.low, side_x.high, count);
+            const auto [first_y, last_y] = steps_between(from_y, step_y, side_y.low, side_y.high, count);
+            const int first = std::max(first_x, first_y), last = std::max(first, std::min(last_x, last_y));
+            sampled(0, first);
+            Fixed along_x = from_x + step_x * first, along_y = from_y + step_y * first;
+            for (int i = first; i < last; ++i, along_x += step_x, along_y += step_y) {
+                put_sample(out[i], fixed_tap(along_x), fixed_tap(along_y), {});
+            }
+            sampled(last, count);
         }
     });
 }

@@ -147,6 +147,58 @@ TEST(Rasterise, ClearSolidAndPartlyClearPixelsKeepTheirPlacesWhereverTheRowIsCut
     }
 }
 
+TEST(Rasterise, ATurnedPictureLandsPixelForPixelWhereItsCentresFall) {
+    // Four by four solid pixels, each its own colour, and a gutter.
+    auto picture = own(SDL_CreateRGBSurfaceWithFormat(0, 5, 5, 32, SDL_PIXELFORMAT_ARGB8888), "no surface");
+    const auto colour_at = [](int column, int row) { return Uint32(0xff000000 | (row * 4 + column + 1) * 0x0f0b07); };
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            static_cast<Uint32*>(picture->pixels)[row * picture->pitch / 4 + column] = colour_at(column, row);
+        }
+    }
+    const RasterSheet sheet(std::move(picture));
+    const auto target = own(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGB888), "no surface");
+
+    struct Case {
+        Point corner, across, down;
+        SDL_Point (*source_of)(int x, int y);
+    };
+    const Case cases[]{
+        {{4, 0},
+         {0, 4},
+         {-4, 0},
+         [](int x, int y) {
+             return SDL_Point{y, 3 - x};
+         }},  // A quarter turn clockwise.
+        {{0, 4},
+         {0, -4},
+         {4, 0},
+         [](int x, int y) {
+             return SDL_Point{3 - y, x};
+         }},  // And back.
+    };
+    for (const Case& example : cases) {
+        SDL_FillRect(target.get(), nullptr, 0);
+        rasterise(sheet,
+                  {.source = {0, 0, 4, 4},
+                   .corner = example.corner,
+                   .across = example.across,
+                   .down = example.down,
+                   .colours = colour::white,
+                   .alpha = 1,
+                   .additive = false},
+                  *target);
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 4; ++x) {
+                const SDL_Point from = example.source_of(x, y);
+                EXPECT_EQ(static_cast<const Uint32*>(target->pixels)[y * target->pitch / 4 + x] & 0xffffff,
+                          colour_at(from.x, from.y) & 0xffffff)
+                    << "at " << x << ", " << y << " across " << example.across.y;
+            }
+        }
+    }
+}
+
 TEST(SoftwareRenderer, ADamagedPictureIsAnError) {
     const ScratchFolder content;
     content.write(sheet_file("fields_fill", 1), "no picture");
