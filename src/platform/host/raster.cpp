@@ -192,15 +192,18 @@ void warp(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, SDL_
     const int count = right - left;
 
     // Half a pixel inside the source, where the filter's taps need no clamping, a row steps through it by whole
-    // numbers. They differ from the reals only by rounding in their last bits.
+    // numbers. They differ from the reals only by rounding in their last bits. Outside the source, give or take a
+    // pixel, it need not look.
     struct Side {
         double scale;
-        Fixed low, high;
+        Fixed inner_low, inner_high, outer_low, outer_high;
 
         explicit Side(int pixels)
             : scale(std::ldexp(pixels * 256., fixed_bits)),
-              low(Fixed(128) << fixed_bits),
-              high((Fixed((pixels - 1) * 256 + 128) << fixed_bits) + (Fixed(1) << fixed_bits) - 1) {}
+              inner_low(Fixed(128) << fixed_bits),
+              inner_high((Fixed((pixels - 1) * 256 + 128) << fixed_bits) + (Fixed(1) << fixed_bits) - 1),
+              outer_low(fixed(-tolerance)),
+              outer_high(fixed(1 + tolerance)) {}
         bool fits(double along) const { return std::abs(along * scale) < 0x1p60; }
         Fixed fixed(double along) const { return std::llround(along * scale); }
     };
@@ -233,15 +236,21 @@ void warp(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, SDL_
             }
             const Fixed from_x = side_x.fixed(start.x), step_x = side_x.fixed(per_column.x);
             const Fixed from_y = side_y.fixed(start.y), step_y = side_y.fixed(per_column.y);
-            const auto [first_x, last_x] = steps_between(from_x, step_x, side_x.low, side_x.high, count);
-            const auto [first_y, last_y] = steps_between(from_y, step_y, side_y.low, side_y.high, count);
-            const int first = std::max(first_x, first_y), last = std::max(first, std::min(last_x, last_y));
-            sampled(0, first);
+            const auto steps = [&](Fixed Side::*low, Fixed Side::*high) {
+                const auto [first_x, last_x] = steps_between(from_x, step_x, side_x.*low, side_x.*high, count);
+                const auto [first_y, last_y] = steps_between(from_y, step_y, side_y.*low, side_y.*high, count);
+                return std::pair(std::max(first_x, first_y), std::min(last_x, last_y));
+            };
+            const auto [outer_first, outer_last] = steps(&Side::outer_low, &Side::outer_high);
+            const auto [inner_first, inner_last] = steps(&Side::inner_low, &Side::inner_high);
+            const int first = inner_first < inner_last ? inner_first : outer_last;
+            const int last = inner_first < inner_last ? inner_last : outer_last;
+            sampled(std::max(outer_first - 1, 0), first);
             Fixed along_x = from_x + step_x * first, along_y = from_y + step_y * first;
             for (int i = first; i < last; ++i, along_x += step_x, along_y += step_y) {
                 put_sample(out[i], fixed_tap(along_x), fixed_tap(along_y), {});
             }
-            sampled(last, count);
+            sampled(last, std::min(outer_last + 1, count));
         }
     });
 }
