@@ -27,13 +27,26 @@ Pixel premultiplied(Colour colour, double alpha) {
     return narrow(scaled(widen(solid), unsigned(alpha * 256 + 0.5)));
 }
 
-Pixel tinted(Pixel pixel, Pixel tint) {
-    const auto channel = [=](int shift) { return (pixel >> shift & 255) * ((tint >> shift & 255) + 1) >> 8 << shift; };
-    return channel(24) | channel(16) | channel(8) | channel(0);
+/// Each channel scaled by the tint's. A grey tint, such as faded white or a shadow, needs only two multiplications.
+inline Pixel tinted(Pixel pixel, Pixel tint) {
+    if (const Pixel grey = tint & 255; (tint & 0xffffff) == grey * 0x010101) {
+        constexpr Wide alpha_lane = Wide(255) << 48;
+        const Wide wide = widen(pixel);
+        return narrow(scaled(wide & ~alpha_lane, grey + 1) | scaled(wide & alpha_lane, (tint >> 24) + 1));
+    }
+    // Channel by channel, in a form that the compiler does all at once.
+    std::array<std::uint8_t, 4> channels, tints;
+    std::memcpy(channels.data(), &pixel, sizeof(Pixel));
+    std::memcpy(tints.data(), &tint, sizeof(Pixel));
+    for (std::size_t i = 0; i < channels.size(); ++i) channels[i] = std::uint8_t(channels[i] * (tints[i] + 1) >> 8);
+    std::memcpy(&pixel, channels.data(), sizeof(Pixel));
+    return pixel;
 }
 
-void put(Pixel& target, Pixel source, bool additive) {
-    if (additive) {
+/// The blend would be exact for clear and solid sources too; leaving it out for them is what makes pictures cheap.
+template <bool additive>
+inline void put(Pixel& target, Pixel source) {
+    if constexpr (additive) {
         const Wide sum = widen(target) + widen(source);
         target = narrow((sum | (sum >> 8 & low_bytes) * 255) & low_bytes);
     } else if (source >= 0xff000000) {
@@ -41,6 +54,12 @@ void put(Pixel& target, Pixel source, bool additive) {
     } else if (source != 0) {
         target = source + narrow(scaled(widen(target), 256 - (source >> 24)));
     }
+}
+
+/// Calls `draw` with the way of blending as a constant, so that its loops test for it nowhere.
+template <class Draw>
+void blending(bool additive, Draw draw) {
+    additive ? draw(std::true_type{}) : draw(std::false_type{});
 }
 
 /// The first pixel whose centre lies at or past a coordinate. Shapes that share an edge so share no pixel.
@@ -56,36 +75,107 @@ void copy(const RasterSheet& sheet, const Stamp& stamp, Pixel tint, SDL_Surface&
     const bool plain = tint == opaque_white && !stamp.additive, additive = stamp.additive;
     if (count <= 0) return;
 
+    const int lowest = way > 0 ? first_column : first_column - count + 1, highest = lowest + count;
     for (int y = std::max(top, 0); y < std::min(top + source.h, target.h); ++y) {
-        const Pixel* in = row_of(*sheet.surface, source.y + y - top) + first_column;
+        const int row = source.y + y - top;
+        const Pixel* in = row_of(*sheet.surface, row);
         Pixel* out = row_of(target, y) + from;
         if (plain && sheet.opaque && way > 0) {
-            std::memcpy(out, in, count * sizeof(Pixel));
-        } else if (plain) {
-            for (int i = 0; i < count; ++i) put(out[i], in[i * way], false);
-        } else {
-            for (int i = 0; i < count; ++i) {
-                if (const Pixel pixel = in[i * way]) put(out[i], tinted(pixel, tint), additive);
+            std::memcpy(out, in + first_column, count * sizeof(Pixel));
+            continue;
+        }
+        // Clear runs are left out, solid ones copied when untinted, and only the rest blended pixel by pixel.
+        int start = 0;
+        for (const RasterSheet::Run run : sheet.runs(row)) {
+            const int low = std::max(start, lowest), high = std::min(run.end, highest);
+            start = run.end;
+            if (low < high && run.cover != RasterSheet::Run::clear) {
+                const int length = high - low;
+                // The target's pixels go left to right, the source's either way.
+                Pixel* onto = out + (way > 0 ? low - first_column : first_column - (high - 1));
+                const Pixel* pixels = in + (way > 0 ? low : high - 1);
+                if (!plain) {
+                    blending(additive, [&](auto add) {
+                        for (int i = 0; i < length; ++i) put<add>(onto[i], tinted(pixels[i * way], tint));
+                    });
+                } else if (run.cover == RasterSheet::Run::partial) {
+                    for (int i = 0; i < length; ++i) put<false>(onto[i], pixels[i * way]);
+                } else if (way > 0) {
+                    std::memcpy(onto, pixels, length * sizeof(Pixel));
+                } else {
+                    for (int i = 0; i < length; ++i) onto[i] = pixels[-i];
+                }
             }
+            if (start >= highest) break;
         }
     }
 }
 
-/// Filters between the four pixels around a place, given from 0 to 1 across and down the source.
-Pixel sample(const SDL_Surface& sheet, SDL_Rect source, double across, double down) {
-    const int x = std::clamp(int(across * source.w * 256) - 128, 0, (source.w - 1) * 256);
-    const int y = std::clamp(int(down * source.h * 256) - 128, 0, (source.h - 1) * 256);
-    // The sheet's gutter makes it safe to read one pixel past the source.
-    const Pixel* upper = row_of(sheet, source.y + (y >> 8)) + source.x + (x >> 8);
-    const Pixel* lower = upper + sheet.pitch / sizeof(Pixel);
+/// Where a place given from 0 to 1 along a side of the source falls between its pixels: the pixel before it, counted
+/// from the source's edge, and how far on toward the next, from 0 to 255.
+struct Tap {
+    int pixel;
+    unsigned weight;
+};
+
+inline Tap tap(double along, int pixels) {
+    const int at = std::clamp(int(along * pixels * 256) - 128, 0, (pixels - 1) * 256);
+    return {at >> 8, unsigned(at & 255)};
+}
+
+/// Filters between the four pixels from `upper` on, and as many below it. Equal pixels, and weights of 0, need no
+/// mixing: the result would be the same.
+inline Pixel filtered(const Pixel* upper, const Pixel* lower, unsigned across, unsigned down) {
     if ((upper[0] == upper[1]) & (upper[0] == lower[0]) & (upper[0] == lower[1])) return upper[0];
-    return narrow(mixed(mixed(widen(upper[0]), widen(upper[1]), x & 255),
-                        mixed(widen(lower[0]), widen(lower[1]), x & 255), y & 255));
+    const Wide above = across == 0 ? widen(upper[0]) : mixed(widen(upper[0]), widen(upper[1]), across);
+    if (down == 0) return narrow(above);
+    return narrow(mixed(above, across == 0 ? widen(lower[0]) : mixed(widen(lower[0]), widen(lower[1]), across), down));
+}
+
+bool outside(double along) { return below(along, 0) || above(along, 1); }
+
+/// A stamp's tints, at its corners and, unless it has only `one`, between them.
+struct Tints {
+    const std::array<Pixel, 4>& corners;
+    bool one;
+
+    /// The tints of the top and bottom edges at a place across.
+    std::pair<Wide, Wide> column(double across) const {
+        const auto between = [&](int from, int to) {
+            return mixed(widen(corners[from]), widen(corners[to]), int(across * 256));
+        };
+        return {between(0, 1), between(3, 2)};
+    }
+    /// The tint between those at a place down.
+    Pixel at(std::pair<Wide, Wide> column, double down) const {
+        return narrow(mixed(column.first, column.second, int(down * 256)));
+    }
+};
+
+/// A place along a side of the source in 2^-32nds of a 256th of its pixels, as `tap` counts them, so that a row can
+/// step through the source by whole numbers.
+using Fixed = std::int64_t;
+constexpr int fixed_bits = 24;
+
+/// The same as `tap`, for a place at which it needs no clamping.
+Tap fixed_tap(Fixed along) {
+    const int at = int(along >> fixed_bits) - 128;
+    return {at >> 8, unsigned(at & 255)};
+}
+
+/// The steps `i` from 0 to `count` at which `from + i * step` lies from `low` to `high`.
+std::pair<int, int> steps_between(Fixed from, Fixed step, Fixed low, Fixed high, int count) {
+    if (step == 0) return from >= low && from <= high ? std::pair(0, count) : std::pair(0, 0);
+    if (step < 0) return steps_between(-from, -step, -high, -low, count);
+    const auto floor_divided = [=](Fixed number) {
+        return number >= 0 ? number / step : -((-number + step - 1) / step);
+    };
+    const Fixed first = -floor_divided(from - low), last = floor_divided(high - from);
+    return {int(std::clamp<Fixed>(first, 0, count)), int(std::clamp<Fixed>(last + 1, 0, count))};
 }
 
 /// Any other stamp: each pixel under it looks up where in the source it lies.
-void warp(const RasterSheet& sheet, const Stamp& stamp, const std::array<Pixel, 4>& tints, bool one_tint,
-          SDL_Surface& target) {
+void warp(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, SDL_Surface& target) {
     const Point corner = stamp.corner, across = stamp.across, down = stamp.down;
     const double area = across.x * down.y - across.y * down.x;
     if (about(area, 0)) return;
@@ -97,22 +187,142 @@ void warp(const RasterSheet& sheet, const Stamp& stamp, const std::array<Pixel, 
     const auto [top, bottom] = reach(corner.y, across.y, down.y, target.h);
     const Point per_column{down.y / area, -across.y / area}, per_row{-down.x / area, across.x / area};
     const SDL_Rect source = stamp.source;
-    const bool additive = stamp.additive;
+    const Pixel* corner_pixel = row_of(*sheet.surface, source.y) + source.x;
+    const int pitch = sheet.surface->pitch / sizeof(Pixel);
+    const int count = right - left;
 
-    for (int y = top; y < bottom; ++y) {
-        Pixel* out = row_of(target, y);
-        Point at = per_column * (left + 0.5 - corner.x) + per_row * (y + 0.5 - corner.y);
-        for (int x = left; x < right; ++x, at = at + per_column) {
-            if (below(at.x, 0) || above(at.x, 1) || below(at.y, 0) || above(at.y, 1)) continue;
-            const Pixel pixel = sample(*sheet.surface, source, at.x, at.y);
-            if (pixel == 0) continue;
-            const auto between = [&](int from, int to) {
-                return mixed(widen(tints[from]), widen(tints[to]), int(at.x * 256));
+    // Half a pixel inside the source, where the filter's taps need no clamping, a row steps through it by whole
+    // numbers. They differ from the reals only by rounding in their last bits. Outside the source, give or take a
+    // pixel, it need not look.
+    struct Side {
+        double scale;
+        Fixed inner_low, inner_high, outer_low, outer_high;
+
+        explicit Side(int pixels)
+            : scale(std::ldexp(pixels * 256., fixed_bits)),
+              inner_low(Fixed(128) << fixed_bits),
+              inner_high((Fixed((pixels - 1) * 256 + 128) << fixed_bits) + (Fixed(1) << fixed_bits) - 1),
+              outer_low(fixed(-tolerance)),
+              outer_high(fixed(1 + tolerance)) {}
+        bool fits(double along) const { return std::abs(along * scale) < 0x1p60; }
+        Fixed fixed(double along) const { return std::llround(along * scale); }
+    };
+    const Side side_x(source.w), side_y(source.h);
+    const bool steppable = tints.one && side_x.fits(per_column.x * count) && side_y.fits(per_column.y * count);
+
+    blending(stamp.additive, [&](auto add) {
+        const auto put_sample = [&](Pixel& onto, Tap column, Tap row, Point at) {
+            // The sheet's gutter makes it safe to read one pixel past the source.
+            const Pixel* upper = corner_pixel + row.pixel * pitch + column.pixel;
+            const Pixel pixel = filtered(upper, upper + pitch, column.weight, row.weight);
+            if (pixel == 0) return;
+            const Pixel tint = tints.one ? tints.corners[0] : tints.at(tints.column(at.x), at.y);
+            put<add>(onto, tint == opaque_white ? pixel : tinted(pixel, tint));
+        };
+        for (int y = top; y < bottom; ++y) {
+            Pixel* out = row_of(target, y) + left;
+            const Point start = per_column * (left + 0.5 - corner.x) + per_row * (y + 0.5 - corner.y);
+            const auto sampled = [&](int from, int to) {
+                for (int i = from; i < to; ++i) {
+                    const Point at = start + per_column * i;
+                    if (!outside(at.x) && !outside(at.y)) {
+                        put_sample(out[i], tap(at.x, source.w), tap(at.y, source.h), at);
+                    }
+                }
             };
-            const Pixel tint = one_tint ? tints[0] : narrow(mixed(between(0, 1), between(3, 2), int(at.y * 256)));
-            put(out[x], tint == opaque_white ? pixel : tinted(pixel, tint), additive);
+            if (!steppable || !side_x.fits(start.x) || !side_y.fits(start.y)) {
+                sampled(0, count);
+                continue;
+            }
+            const Fixed from_x = side_x.fixed(start.x), step_x = side_x.fixed(per_column.x);
+            const Fixed from_y = side_y.fixed(start.y), step_y = side_y.fixed(per_column.y);
+            const auto steps = [&](Fixed Side::*low, Fixed Side::*high) {
+                const auto [first_x, last_x] = steps_between(from_x, step_x, side_x.*low, side_x.*high, count);
+                const auto [first_y, last_y] = steps_between(from_y, step_y, side_y.*low, side_y.*high, count);
+                return std::pair(std::max(first_x, first_y), std::min(last_x, last_y));
+            };
+            const auto [outer_first, outer_last] = steps(&Side::outer_low, &Side::outer_high);
+            const auto [inner_first, inner_last] = steps(&Side::inner_low, &Side::inner_high);
+            const int first = inner_first < inner_last ? inner_first : outer_last;
+            const int last = inner_first < inner_last ? inner_last : outer_last;
+            sampled(std::max(outer_first - 1, 0), first);
+            Fixed along_x = from_x + step_x * first, along_y = from_y + step_y * first;
+            for (int i = first; i < last; ++i, along_x += step_x, along_y += step_y) {
+                put_sample(out[i], fixed_tap(along_x), fixed_tap(along_y), {});
+            }
+            sampled(last, std::min(outer_last + 1, count));
         }
+    });
+}
+
+/// An upright stamp, stretched or mirrored: the same as `warp`, but every row meets the source's columns where the
+/// row before did. So the filter's taps and tints across are found once for all rows, and each source row is mixed
+/// across once for all the rows that mix it down with another.
+void stretch(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, SDL_Surface& target) {
+    const Point corner = stamp.corner, across = stamp.across, down = stamp.down;
+    const double area = across.x * down.y;
+    if (about(area, 0)) return;
+    const auto reach = [](double from, double length, int limit) {
+        return std::pair(first_pixel(from + std::min(length, 0.), limit),
+                         first_pixel(from + std::max(length, 0.), limit));
+    };
+    const auto [left, right] = reach(corner.x, across.x, target.w);
+    const auto [top, bottom] = reach(corner.y, down.y, target.h);
+    const double per_column = down.y / area, per_row = across.x / area;  // As `warp` finds them.
+    const SDL_Rect source = stamp.source;
+
+    // The columns inside the stamp follow one another.
+    thread_local std::vector<Tap> taps;
+    thread_local std::vector<std::pair<Wide, Wide>> column_tints;
+    taps.clear();
+    column_tints.clear();
+    int first = right;
+    double along = per_column * (left + 0.5 - corner.x);
+    for (int x = left; x < right; ++x, along += per_column) {
+        if (outside(along)) continue;
+        first = std::min(first, x);
+        taps.push_back(tap(along, source.w));
+        if (!tints.one) column_tints.push_back(tints.column(along));
     }
+
+    struct MixedRow {
+        int row = -1;
+        std::vector<Wide> pixels;
+    };
+    thread_local std::array<MixedRow, 2> mixed_rows;
+    for (MixedRow& mixed_row : mixed_rows) mixed_row.row = -1;
+    // A source row mixed across, in one of the two places that do not hold the row `keep`.
+    const auto mixed_across = [&](int row, int keep) -> const Wide* {
+        for (const MixedRow& mixed_row : mixed_rows) {
+            if (mixed_row.row == row) return mixed_row.pixels.data();
+        }
+        MixedRow& into = mixed_rows[mixed_rows[0].row == keep];
+        into.row = row;
+        into.pixels.resize(taps.size());
+        const Pixel* in = row_of(*sheet.surface, source.y + row) + source.x;
+        for (std::size_t i = 0; i < taps.size(); ++i) {  // Reading into the gutter, as `warp` does.
+            const Pixel* from = in + taps[i].pixel;
+            into.pixels[i] = mixed(widen(from[0]), widen(from[1]), taps[i].weight);
+        }
+        return into.pixels.data();
+    };
+
+    blending(stamp.additive, [&](auto add) {
+        for (int y = top; y < bottom; ++y) {
+            const double at = per_row * (y + 0.5 - corner.y);
+            if (outside(at)) continue;
+            const Tap row = tap(at, source.h);
+            const Wide* upper = mixed_across(row.pixel, row.pixel + 1);
+            const Wide* lower = row.weight == 0 ? upper : mixed_across(row.pixel + 1, row.pixel);
+            Pixel* out = row_of(target, y) + first;
+            for (std::size_t i = 0; i < taps.size(); ++i) {
+                const Pixel pixel = narrow(mixed(upper[i], lower[i], row.weight));
+                if (pixel == 0) continue;
+                const Pixel tint = tints.one ? tints.corners[0] : tints.at(column_tints[i], at);
+                put<add>(out[i], tint == opaque_white ? pixel : tinted(pixel, tint));
+            }
+        }
+    });
 }
 
 /// Where an edge of a triangle crosses a row.
@@ -132,13 +342,25 @@ Crossing cross(const Vertex& upper, const Vertex& lower, double y) {
 
 RasterSheet::RasterSheet(Owned<SDL_Surface> straight) : surface(std::move(straight)) {
     for (int y = 0; y < surface->h; ++y) {
-        for (Pixel& pixel : std::span(row_of(*surface, y), surface->w)) {
+        row_starts_.push_back(runs_.size());
+        const std::span row(row_of(*surface, y), surface->w);
+        for (std::size_t x = 0; x < row.size(); ++x) {
+            Pixel& pixel = row[x];
             const Pixel alpha = pixel >> 24;
-            if (alpha == 255) continue;
-            opaque = false;
-            pixel = narrow(scaled(widen(pixel | 0xff000000), alpha + 1));
+            if (alpha != 255) {
+                opaque = false;
+                pixel = narrow(scaled(widen(pixel | 0xff000000), alpha + 1));
+            }
+            const Run::Cover cover = alpha == 255 ? Run::solid : alpha == 0 ? Run::clear : Run::partial;
+            if (runs_.size() == row_starts_.back() || runs_.back().cover != cover) runs_.push_back({0, cover});
+            runs_.back().end = int(x) + 1;
         }
     }
+    row_starts_.push_back(runs_.size());
+}
+
+std::span<const RasterSheet::Run> RasterSheet::runs(int row) const {
+    return std::span(runs_).subspan(row_starts_[row], row_starts_[row + 1] - row_starts_[row]);
 }
 
 void rasterise(const RasterSheet& sheet, const Stamp& stamp, SDL_Surface& target) {
@@ -146,9 +368,10 @@ void rasterise(const RasterSheet& sheet, const Stamp& stamp, SDL_Surface& target
     std::ranges::transform(stamp.colours.colours, tints.begin(),
                            [&](Colour colour) { return premultiplied(colour, stamp.alpha); });
     const bool one_tint = std::ranges::count(tints, tints[0]) == std::ssize(tints);
-    const bool natural =
-        std::abs(stamp.across.x) == stamp.source.w && stamp.across.y == 0 && stamp.down == Point{0, stamp.source.h};
-    natural&& one_tint ? copy(sheet, stamp, tints[0], target) : warp(sheet, stamp, tints, one_tint, target);
+    const bool upright = stamp.across.y == 0 && stamp.down.x == 0;
+    const bool natural = upright && std::abs(stamp.across.x) == stamp.source.w && stamp.down.y == stamp.source.h;
+    if (natural && one_tint) return copy(sheet, stamp, tints[0], target);
+    (upright ? stretch : warp)(sheet, stamp, {tints, one_tint}, target);
 }
 
 void rasterise(std::span<const Vertex, 3> triangle, bool additive, SDL_Surface& target) {
@@ -163,14 +386,16 @@ void rasterise(std::span<const Vertex, 3> triangle, bool additive, SDL_Surface& 
         if (left.x > right.x) std::swap(left, right);
         Pixel* out = row_of(target, y);
         const int from = first_pixel(left.x, target.w), to = first_pixel(right.x, target.w);
-        if (left.colour == right.colour) {
-            for (int x = from; x < to; ++x) put(out[x], narrow(left.colour), additive);
-            continue;
-        }
-        const double per_column = 256 / (right.x - left.x);
-        for (int x = from; x < to; ++x) {
-            put(out[x], narrow(mixed(left.colour, right.colour, int((x + 0.5 - left.x) * per_column))), additive);
-        }
+        blending(additive, [&](auto add) {
+            if (left.colour == right.colour) {
+                for (int x = from; x < to; ++x) put<add>(out[x], narrow(left.colour));
+                return;
+            }
+            const double per_column = 256 / (right.x - left.x);
+            for (int x = from; x < to; ++x) {
+                put<add>(out[x], narrow(mixed(left.colour, right.colour, int((x + 0.5 - left.x) * per_column))));
+            }
+        });
     }
 }
 

@@ -10,8 +10,21 @@ namespace acornaut::host {
 struct RasterSheet {
     explicit RasterSheet(Owned<SDL_Surface> straight);
 
+    /// Pixels side by side in a row that are all clear, all solid or all neither, from where the one before ends.
+    struct Run {
+        enum Cover : std::uint8_t { clear, solid, partial };
+        int end;
+        Cover cover;
+    };
+    /// A row's runs, from its first column to its last.
+    std::span<const Run> runs(int row) const;
+
     Owned<SDL_Surface> surface;
     bool opaque = true;
+
+private:
+    std::vector<Run> runs_;
+    std::vector<std::size_t> row_starts_;  ///< Where each row's runs begin in `runs_`, and where the last row's end.
 };
 
 void rasterise(const RasterSheet& sheet, const Stamp& stamp, SDL_Surface& target);

@@ -1,3 +1,4 @@
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include "platform/content_error.h"
@@ -6,6 +7,7 @@
 #include "platform/host/ini_file.h"
 #include "platform/host/notice_board.h"
 #include "platform/host/pacer.h"
+#include "platform/host/raster.h"
 #include "platform/host/software_renderer.h"
 #include "platform/painter.h"
 #include "support/scratch_folder.h"
@@ -96,6 +98,104 @@ TEST(SoftwareRenderer, TilesAndTrianglesLeaveNoSeamsAtAnyScale) {
         renderer.clear(colour::white);
         painter.disc({50.3, 20}, 90, colour::black, colour::black, 0.5);
         EXPECT_EQ(colours().size(), 1);
+    }
+}
+
+TEST(Rasterise, ClearSolidAndPartlyClearPixelsKeepTheirPlacesWhereverTheRowIsCutOrMirrored) {
+    // Clear, solid red, half-clear green, solid blue, and clear again although white.
+    const std::array<Uint32, 5> pixels{0x00000000, 0xffff0000, 0x8000ff00, 0xff0000ff, 0x00ffffff};
+    auto picture = own(SDL_CreateRGBSurfaceWithFormat(0, 5, 1, 32, SDL_PIXELFORMAT_ARGB8888), "no surface");
+    std::memcpy(picture->pixels, pixels.data(), sizeof pixels);
+    const RasterSheet sheet(std::move(picture));
+    const auto target = own(SDL_CreateRGBSurfaceWithFormat(0, 6, 1, 32, SDL_PIXELFORMAT_RGB888), "no surface");
+
+    constexpr Uint32 grey = 0x404040, red = 0xff0000, green = 0x20a020, blue = 0x0000ff, dark = 0x202020;
+    const Colour magenta{255, 0, 255};
+    struct Case {
+        int left;
+        bool mirrored;
+        Colour tint;
+        bool additive;
+        std::array<Uint32, 6> row;
+    };
+    const Case cases[]{
+        {0, false, colour::white, false, {grey, red, green, blue, grey, grey}},
+        {-2, false, colour::white, false, {green, blue, grey, grey, grey, grey}},
+        {3, false, colour::white, false, {grey, grey, grey, grey, red, green}},
+        {0, true, colour::white, false, {grey, blue, green, red, grey, grey}},
+        {-2, true, colour::white, false, {green, red, grey, grey, grey, grey}},
+        {0, false, magenta, false, {grey, red, dark, blue, grey, grey}},
+        {1, true, magenta, false, {grey, grey, blue, dark, red, grey}},
+        {0, false, colour::white, true, {grey, 0xff4040, 0x40c040, 0x4040ff, grey, grey}},
+    };
+    for (const Case& example : cases) {
+        SDL_FillRect(target.get(), nullptr, grey);
+        const double width = example.mirrored ? -5 : 5;
+        rasterise(sheet,
+                  {.source = {0, 0, 5, 1},
+                   .corner = {example.left + (example.mirrored ? 5. : 0.), 0},
+                   .across = {width, 0},
+                   .down = {0, 1},
+                   .colours = example.tint,
+                   .alpha = 1,
+                   .additive = example.additive},
+                  *target);
+        std::array<Uint32, 6> row;
+        std::ranges::transform(std::span(static_cast<const Uint32*>(target->pixels), 6), row.begin(),
+                               [](Uint32 pixel) { return pixel & 0xffffff; });
+        EXPECT_EQ(row, example.row) << "from " << example.left << (example.mirrored ? ", mirrored" : "");
+    }
+}
+
+TEST(Rasterise, ATurnedPictureLandsPixelForPixelWhereItsCentresFall) {
+    // Four by four solid pixels, each its own colour, and a gutter.
+    auto picture = own(SDL_CreateRGBSurfaceWithFormat(0, 5, 5, 32, SDL_PIXELFORMAT_ARGB8888), "no surface");
+    const auto colour_at = [](int column, int row) { return Uint32(0xff000000 | (row * 4 + column + 1) * 0x0f0b07); };
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            static_cast<Uint32*>(picture->pixels)[row * picture->pitch / 4 + column] = colour_at(column, row);
+        }
+    }
+    const RasterSheet sheet(std::move(picture));
+    const auto target = own(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGB888), "no surface");
+
+    struct Case {
+        Point corner, across, down;
+        SDL_Point (*source_of)(int x, int y);
+    };
+    const Case cases[]{
+        {{4, 0},
+         {0, 4},
+         {-4, 0},
+         [](int x, int y) {
+             return SDL_Point{y, 3 - x};
+         }},  // A quarter turn clockwise.
+        {{0, 4},
+         {0, -4},
+         {4, 0},
+         [](int x, int y) {
+             return SDL_Point{3 - y, x};
+         }},  // And back.
+    };
+    for (const Case& example : cases) {
+        SDL_FillRect(target.get(), nullptr, 0);
+        rasterise(sheet,
+                  {.source = {0, 0, 4, 4},
+                   .corner = example.corner,
+                   .across = example.across,
+                   .down = example.down,
+                   .colours = colour::white,
+                   .alpha = 1,
+                   .additive = false},
+                  *target);
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 4; ++x) {
+                const SDL_Point from = example.source_of(x, y);
+                EXPECT_EQ(static_cast<const Uint32*>(target->pixels)[y * target->pitch / 4 + x] & 0xffffff,
+                          colour_at(from.x, from.y) & 0xffffff)
+                    << "at " << x << ", " << y << " across " << example.across.y;
+            }
+        }
     }
 }
 
