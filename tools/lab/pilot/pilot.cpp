@@ -20,6 +20,8 @@ namespace {
 constexpr int patience = 3000;
 /// A fight that has not been won in so many frames is lost.
 constexpr int longest_fight = 18000;
+/// A ride that has not reached the star in so many frames has lost its mount.
+constexpr int longest_ride = 3000;
 constexpr double height_weight = 0.3;
 constexpr int low_health = 2 * health_per_heart;
 
@@ -86,6 +88,7 @@ public:
         if (Point goal; verb == "go" && numbers >> goal.x >> goal.y) return go(goal);
         if (verb == "go") return go_to(known_type(rest));
         if (verb == "lift") return lift(known_type(rest));
+        if (verb == "ride") return ride(known_type(rest));
         if (verb == "press") return press(parse_keys(rest, "route"));
         if (int times; verb == "repeat" && numbers >> times >> std::ws) {
             const std::string step(std::istreambuf_iterator<char>(numbers), {});
@@ -225,6 +228,37 @@ private:
         for (int tries = 0; tries < 3; ++tries) {
             if (!go_to(kind) || !press(parse_keys("3 -; 3 up; 3 -", "lift"))) return false;
             if (game.hero().pickedup) return true;
+        }
+        return false;
+    }
+
+    /// Bounces on the nearest thing of a kind, keeping over it wherever it flies, until the world's star is his. Only
+    /// a normal game has a star to take, and a Starman to bring him to it.
+    bool ride(TypeId kind) {
+        // Till it comes out he keeps where he is, by the chest.
+        const auto over_it = [kind, home = game.hero().position()](const Game& copy) {
+            const Point hero = copy.hero().position();
+            const Object* mount = copy.nearest(kind, hero);
+            if (!mount) return distance_between(hero, home);
+            return std::abs(mount->x - hero.x) + height_weight * std::abs(mount->box().top - hero.y);
+        };
+        const Goal riding{.distance = over_it,
+                          .arrived = [](const Game& copy) { return copy.global.star; },
+                          .hands_still = true,
+                          .patience = 800,
+                          .horizon = 48,
+                          .heart_cost = 600};
+        bool mounted = false;
+        for (long began = game.frame(); game.frame() - began < longest_ride;) {
+            if (game.global.mode != Mode::normal || game.global.star) return true;
+            // He waits for his mount to come out, and fails if it leaves without him.
+            const bool there = game.nearest(kind, game.hero().position());
+            if (mounted && !there) return false;
+            mounted = there;
+            const auto way = find_way(game, riding);
+            if (!way || way->empty() ||
+                !press({way->begin(), way->begin() + std::min<std::ptrdiff_t>(std::ssize(*way), 24)}))
+                return false;
         }
         return false;
     }
