@@ -24,6 +24,8 @@ constexpr int longest_fight = 18000;
 constexpr int longest_ride = 3000;
 constexpr double height_weight = 0.3;
 constexpr int low_health = 2 * health_per_heart;
+/// A wound dealt with what is brought blows up by him: the blast must leave him whole.
+constexpr int wound_aftermath = 30;
 
 /// What one stay in a room took.
 struct Stay {
@@ -314,6 +316,14 @@ private:
                         won_fight());
     }
 
+    /// He comes through so many frames of standing by unhurt, as after a blast that he has set off.
+    static bool unhurt_after(const Game& from, int frames) {
+        Game copy(from);
+        copy.shows_particles = false;
+        for (int frame = 0; frame < frames && !copy.change_pending(); ++frame) copy.advance({});
+        return !copy.hero().dead() && copy.global.health >= from.global.health;
+    }
+
     /// One wound of the boss, for a boss that takes its wounds from what is brought to the hero.
     bool wound(bool holding) {
         const boss* foe = boss_of(game);
@@ -324,7 +334,7 @@ private:
                             const boss* now = boss_of(copy);
                             return now && now->life >= before ? 1 : 0;
                         },
-                        [] { return true; }, {}, holding);
+                        [] { return true; }, {}, holding, wound_aftermath);
     }
 
     /// The same against every one of a kind of enemy in the room.
@@ -342,28 +352,30 @@ private:
 
     /// Looks a little ahead, again and again, for what lowers `left`, making for `foe`; then waits for `over`.
     bool struggle(const std::function<const Object*(const Game&)>& foe, const std::function<int(const Game&)>& left,
-                  const std::function<bool()>& over, std::optional<Point> spot = {}, bool holding = false) {
+                  const std::function<bool()>& over, std::optional<Point> spot = {}, bool holding = false,
+                  int aftermath = 0) {
         for (long began = game.frame(); game.frame() - began < longest_fight;) {
             heal_if_low();
             const int now = left(game);
             if (now == 0) return watch(over);
-            const Goal wound{.distance =
-                                 [&](const Game& copy) {
-                                     if (spot) return distance_between(copy.hero().position(), *spot);
-                                     const Object* target = foe(copy);
-                                     if (!target) return 0.;
-                                     // Getting under or over it matters more than getting up to it.
-                                     const Point hero = copy.hero().position();
-                                     return std::abs(target->x - hero.x) +
-                                            height_weight * std::abs(target->box().top - hero.y);
-                                 },
-                             .arrived = [&](const Game& copy) { return left(copy) < now; },
-                             .armed = true,
-                             .hands_still = holding,
-                             .patience = 800,
-                             .horizon = 48,
-                             .heart_cost = 600,
-                             .effort_cost = 30};
+            const Goal wound{
+                .distance =
+                    [&](const Game& copy) {
+                        if (spot) return distance_between(copy.hero().position(), *spot);
+                        const Object* target = foe(copy);
+                        if (!target) return 0.;
+                        // Getting under or over it matters more than getting up to it.
+                        const Point hero = copy.hero().position();
+                        return std::abs(target->x - hero.x) + height_weight * std::abs(target->box().top - hero.y);
+                    },
+                .arrived =
+                    [&](const Game& copy) { return left(copy) < now && (!aftermath || unhurt_after(copy, aftermath)); },
+                .armed = true,
+                .hands_still = holding,
+                .patience = 800,
+                .horizon = 48,
+                .heart_cost = 600,
+                .effort_cost = 30};
             // Only the first steps are taken before looking again, so that what comes after them has been seen.
             const auto way = find_way(game, wound);
             if (!way || !press({way->begin(), way->begin() + std::min<std::ptrdiff_t>(std::ssize(*way), 24)}))

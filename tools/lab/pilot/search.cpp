@@ -102,6 +102,8 @@ std::optional<KeyFrames> find_way(const Game& from, const Goal& goal) {
     const double heart_cost =
         from.global.health <= low_health ? std::max(goal.heart_cost, careful_heart_cost) : goal.heart_cost;
     long best_depth = 0;
+    // An arrival that cost him a heart is taken only if no try arrives unharmed.
+    std::optional<std::size_t> bruised;
 
     while (!open.empty() && std::ssize(states) < goal.patience) {
         State& state = states[open.top().second];
@@ -129,7 +131,11 @@ std::optional<KeyFrames> find_way(const Game& from, const Goal& goal) {
                                 heart_cost * (from.global.health - game->global.health) / health_per_heart;
             const double spent = rank + goal.effort_cost * efforts;
             states.push_back({std::move(game), &state, move, efforts});
-            if (arrived) return keys_to(&states.back());
+            if (arrived && states.back().game->global.health >= from.global.health) return keys_to(&states.back());
+            if (arrived) {
+                if (!bruised) bruised = states.size() - 1;
+                continue;
+            }
             open.push({spent, states.size() - 1});
             // The best of the deepest tries, up to the horizon.
             const long depth = std::min<long>(states.back().game->frame() - from.frame(), goal.horizon);
@@ -140,6 +146,7 @@ std::optional<KeyFrames> find_way(const Game& from, const Goal& goal) {
             }
         }
     }
+    if (bruised) return keys_to(&states[*bruised]);
     if (best) return keys_to(&states[best->second]);
     return std::nullopt;
 }
