@@ -248,8 +248,7 @@ private:
                           .arrived = [](const Game& copy) { return copy.global.star; },
                           .hands_still = true,
                           .patience = 800,
-                          .horizon = 48,
-                          .heart_cost = 600};
+                          .horizon = 48};
         bool mounted = false;
         for (long began = game.frame(); game.frame() - began < longest_ride;) {
             if (game.global.mode != Mode::normal || game.global.star) return true;
@@ -374,7 +373,6 @@ private:
                 .hands_still = holding,
                 .patience = 800,
                 .horizon = 48,
-                .heart_cost = 600,
                 .effort_cost = 30};
             // Only the first steps are taken before looking again, so that what comes after them has been seen.
             const auto way = find_way(game, wound);
@@ -393,8 +391,7 @@ private:
                                 .arrived = [](const Game&) { return false; },
                                 .hands_still = true,
                                 .patience = 800,
-                                .horizon = 48,
-                                .heart_cost = 600};
+                                .horizon = 48};
             const auto way = find_way(game, unharmed);
             if (!way || way->empty()) return false;
             const std::ptrdiff_t steps = std::min<std::ptrdiff_t>({std::ssize(*way), 24, left});

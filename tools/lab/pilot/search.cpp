@@ -14,8 +14,6 @@ namespace {
 constexpr double close_enough = 12;
 /// In pixels of distance: what a frame and each earlier visit of a neighbourhood count against a state.
 constexpr double frame_cost = 0.3, visit_cost = 6;
-constexpr int low_health = 2 * health_per_heart;
-constexpr double careful_heart_cost = 600;
 
 bool holds_on(const Hero& hero) { return hero.attack == attack_ladder || hero.attack == attack_hang; }
 
@@ -98,9 +96,6 @@ std::optional<KeyFrames> find_way(const Game& from, const Goal& goal) {
     std::set<std::array<int, 7>> seen;
     std::map<std::pair<int, int>, int> visits;
     std::optional<Ranked> best;
-    // With his last hearts he is as careful as in a fight.
-    const double heart_cost =
-        from.global.health <= low_health ? std::max(goal.heart_cost, careful_heart_cost) : goal.heart_cost;
     long best_depth = 0;
     // An arrival that cost him a heart is taken only if no try arrives unharmed.
     std::optional<std::size_t> bruised;
@@ -128,7 +123,7 @@ std::optional<KeyFrames> find_way(const Game& from, const Goal& goal) {
             const int earlier = hero.in_control() ? visits[{whole(hero.x / 16), whole(hero.y / 16)}]++ : 0;
             const double rank = goal.distance(*game) + visit_cost * earlier +
                                 frame_cost * (game->frame() - from.frame()) +
-                                heart_cost * (from.global.health - game->global.health) / health_per_heart;
+                                goal.heart_cost * (from.global.health - game->global.health) / health_per_heart;
             const double spent = rank + goal.effort_cost * efforts;
             states.push_back({std::move(game), &state, move, efforts});
             if (arrived && states.back().game->global.health >= from.global.health) return keys_to(&states.back());
