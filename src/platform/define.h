@@ -43,7 +43,6 @@ public:
     TypeDefinition& build_rank(int rank) { return set(traits().build_rank, rank); }
     TypeDefinition& outlives_room() { return set(traits().outlives_room, true); }
     /// Nothing ever moves its objects; checked builds fail if something does.
-    TypeDefinition& fixed() { return set(traits().fixed, true); }
 
     /// Calls a member function, with the other object or without arguments, in every frame of contact with each
     /// `Other`. A rule for a child type beats one for its parent. Without arguments, `Other` may be just declared.

@@ -18,6 +18,12 @@ Object& Lookup::create(TypeId type, Point at) const {
 
 std::span<Object* const> Lookup::members(TypeId type) const { return world_->population_.members(type); }
 
+std::vector<Object*> Lookup::near(TypeId type, const Box& box) const {
+    std::vector<Object*> found;
+    world_->population_.gather(type, box, found);
+    return found;
+}
+
 Object* Lookup::first(TypeId type) const {
     if (!type) return nullptr;
     for (const auto objects : {members(type), world_->terrain_->members(type)}) {

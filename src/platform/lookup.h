@@ -87,6 +87,9 @@ public:
         return {members(type_of<T>()), type_of<T>()};
     }
     Selection<Object> each(TypeId type) const { return {members(type), type}; }
+    /// Those whose boxes may meet the box, and perhaps a few more: each still has to be tested. Cheaper than `each`
+    /// when there are many.
+    Selection<Object> each_near(TypeId type, const Box& box) const { return {near(type, box), type}; }
     /// By origin. The object that asks counts too.
     template <class T>
     ClassOf<T>* nearest(Point to) const {
@@ -145,6 +148,7 @@ protected:
 
 private:
     std::span<Object* const> members(TypeId type) const;
+    std::vector<Object*> near(TypeId type, const Box& box) const;
     Object* find(ObjectId id, TypeId type, bool even_asleep) const;
     void destroy_by_id(ObjectId id) const;
     void destroy_all(TypeId type) const;

@@ -7,6 +7,7 @@
 #include "platform/colour.h"
 #include "platform/lookup.h"
 #include "platform/path.h"
+#include "platform/place_grid.h"
 #include "platform/velocity.h"
 
 namespace acornaut {
@@ -197,6 +198,7 @@ protected:
     virtual void take_after(const Object&) {}
 
 private:
+    friend class PlaceGrid;
     friend class Population;
     friend class Terrain;
     friend class World;
@@ -228,6 +230,7 @@ private:
     TypeId type_ = nullptr;
     State state_ = State::awake;
     mutable WornShape worn_;
+    GridCells filed_;  ///< Where its world's grid has it, while it is awake.
     std::array<int, 11> timers_{idle, idle, idle, idle, idle, idle, idle, idle, idle, idle, idle};
 };
 

@@ -1,10 +1,12 @@
 #include "platform/object.h"
+#include "platform/world.h"
 
 namespace acornaut {
 
 void Object::move_to(Point place) {
     x = place.x;
     y = place.y;
+    if (world_) world_->population_.moved(*this);
 }
 
 void Object::halt() {
@@ -29,7 +31,8 @@ void Object::move() {
         const Point pull = polar(gravity_direction, gravity);
         velocity.add(pull.x, pull.y);
     }
-    move_to(position() + velocity.step());
+    const Point step = velocity.step();
+    if (step.x != 0 || step.y != 0) move_to(position() + step);  // Most stand still: they need not be filed again.
 }
 
 void Object::move_along_path() {

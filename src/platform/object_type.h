@@ -42,8 +42,6 @@ struct TypeTraits {
     std::optional<bool> visible;
     int build_rank = 0;  ///< A room builds its objects by rising rank, and otherwise in the order of its file.
     bool outlives_room = false;
-    /// Its objects never move once made, so a test of a place looks among them by place, not at each in turn.
-    bool fixed = false;
     std::vector<TouchRule> touches;
     std::vector<SettingRule> settings;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
 #include <stdexcept>
 
 namespace acornaut {
@@ -10,8 +11,6 @@ namespace {
 constexpr auto id_of = [](const auto& object) { return object->id(); };
 
 auto place_of(auto& objects, ObjectId id) { return std::ranges::lower_bound(objects, id, {}, id_of); }
-
-bool is_fixed(TypeId type) { return type->traits && type->traits->fixed; }
 
 /// Below this many, looking at each is as quick as looking up places.
 constexpr std::size_t few = 8;
@@ -69,7 +68,7 @@ void Population::clear(bool spare_travellers) {
     wake_those([&](const Sleeper& sleeper) { return stays(sleeper.object->type()); });
     sleepers_.clear();
     families_.assign(1, {});
-    place_indexes_.assign(1, {});
+    grid_.clear();
     std::ranges::fill(family_places_, 0);
     for (auto& object : std::exchange(awake_, {})) {
         if (stays(object->type())) admit(std::move(object));
@@ -103,58 +102,70 @@ void Population::wake(const Box& region) {
     wake_those([&region](const Sleeper& sleeper) { return sleeper.box.overlaps(region); });
 }
 
-bool Population::looked_up_by_place(TypeId type) const {
-    return is_fixed(type) && families_[family_places_[type->index]].size() >= few;
-}
-
-void Population::visit_near(TypeId type, const Box& box, auto action) const {
-    const PlaceIndex& index = place_index(family_places_[type->index]);
-    const Box wide = box.grown(1);
-    auto place = std::ranges::lower_bound(index.by_left, wide.left - index.widest, {},
-                                          [](const auto& entry) { return entry.first.left; });
-    for (; place != index.by_left.end() && place->first.left <= wide.right; ++place) {
-        // Something moved from where it was found stands out the next time its old place is looked at.
-        assert(place->second->box() == place->first && "an object of a fixed type has moved");
-        if (place->first.overlaps(wide)) action(place->second);
+void Population::file_the_young() const {
+    for (auto place = awake_.rbegin(); place != awake_.rend() && (*place)->id() >= young_from_; ++place) {
+        grid_.file(**place);
     }
 }
 
-const Population::PlaceIndex& Population::place_index(std::uint16_t family) const {
-    PlaceIndex& index = place_indexes_[family];
-    if (index.due) {
-        index = {.due = false};
-        for (Object* object : families_[family]) {
-            const Box box = object->box();
-            index.by_left.emplace_back(box, object);
-            index.widest = std::max(index.widest, box.width());
-        }
-        std::ranges::sort(index.by_left, {}, [](const auto& entry) { return entry.first.left; });
-    }
-    return index;
+bool Population::looked_up_by_place(TypeId type) const { return members(type).size() >= few; }
+
+bool Population::near(TypeId type, const Box& box, std::vector<Object*>& found) const {
+    file_the_young();
+    const auto first = static_cast<std::ptrdiff_t>(found.size());
+    const bool looked_up = grid_.visit_near(box.grown(1), members(type).size(), [&](Object* object) {
+        if (object->type()->is_a(type)) found.push_back(object);
+    });
+    if (!looked_up) return false;
+    std::ranges::sort(found.begin() + first, found.end(), {}, id_of);
+    found.erase(std::unique(found.begin() + first, found.end()), found.end());
+    return true;
 }
 
 void Population::gather(TypeId type, const Box& box, std::vector<Object*>& found) const {
-    if (!looked_up_by_place(type)) {
+    const auto first = static_cast<std::ptrdiff_t>(found.size());
+    if (!looked_up_by_place(type) || !near(type, box, found)) {
         std::ranges::copy(members(type), std::back_inserter(found));
         return;
     }
-    const auto first = static_cast<std::ptrdiff_t>(found.size());
-    visit_near(type, box, [&found](Object* object) { found.push_back(object); });
-    std::ranges::sort(found.begin() + first, found.end(), {}, id_of);
+    check_found_near(type, Shape(box), {found.begin() + first, found.end()}, false, ObjectId::none);
+}
+
+/// In checked builds, that nothing has moved or changed its looks without the grid being told (see `moved`): what was
+/// found near is what a look at each would find, all of it or the oldest.
+void Population::check_found_near(TypeId type, const Shape& shape, std::span<Object* const> found, bool oldest,
+                                  ObjectId except) const {
+#ifdef ACORNAUT_CHECK_PLACES
+    for (Object* object : members(type)) {
+        if (object->id() == except || !object->overlaps(shape) || std::ranges::count(found, object) > 0) continue;
+        if (oldest && !found.empty() && found.front()->id() < object->id()) continue;
+        std::fprintf(stderr, "a %s at %g,%g was filed at cells %d,%d-%d,%d\n",
+                     std::string(object->type()->name).c_str(), object->x, object->y, object->filed_.left,
+                     object->filed_.top, object->filed_.right, object->filed_.bottom);
+        assert(!"an object moved unseen by the grid");
+    }
+#else
+    (void)type, (void)shape, (void)found, (void)oldest, (void)except;
+#endif
 }
 
 Object* Population::overlapping(TypeId type, const Shape& shape, ObjectId except) const {
     const auto meets = [&](const Object* object) { return object->id() != except && object->overlaps(shape); };
-    if (!looked_up_by_place(type)) {
-        const auto family = members(type);
-        const auto found = std::ranges::find_if(family, meets);
-        return found == family.end() ? nullptr : *found;
+    if (looked_up_by_place(type)) {
+        file_the_young();
+        Object* oldest = nullptr;
+        const bool looked_up = grid_.visit_near(shape.box().grown(1), members(type).size(), [&](Object* object) {
+            if ((!oldest || object->id() < oldest->id()) && object->type()->is_a(type) && meets(object))
+                oldest = object;
+        });
+        if (looked_up) {
+            check_found_near(type, shape, {&oldest, oldest ? 1u : 0u}, true, except);
+            return oldest;
+        }
     }
-    Object* oldest = nullptr;
-    visit_near(type, shape.box(), [&](Object* object) {
-        if ((!oldest || object->id() < oldest->id()) && meets(object)) oldest = object;
-    });
-    return oldest;
+    const auto family = members(type);
+    const auto first = std::ranges::find_if(family, meets);
+    return first == family.end() ? nullptr : *first;
 }
 
 Object* Population::find(ObjectId id, bool even_asleep) {
@@ -167,6 +178,8 @@ Object* Population::find(ObjectId id, bool even_asleep) {
 void Population::admit(std::shared_ptr<Object> object) {
     object->world_ = &world_;
     object->state_ = Object::State::awake;
+    object->filed_ = {};  // A copy comes with its original's cells.
+    grid_.file(*object);
     join_families(*object);
     const auto place = place_of(awake_, object->id());
     awake_.insert(place, std::move(object));
@@ -175,6 +188,7 @@ void Population::admit(std::shared_ptr<Object> object) {
 std::shared_ptr<Object> Population::dismiss(Object& object) {
     std::shared_ptr<Object> owner;
     if (object.awake()) {
+        grid_.unfile(object);
         leave_families(object);
         const auto place = place_of(awake_, object.id());
         owner = std::move(*place);
@@ -193,9 +207,7 @@ void Population::join_families(Object& object) {
         if (place == 0) {
             place = static_cast<std::uint16_t>(families_.size());
             families_.emplace_back();
-            place_indexes_.emplace_back();
         }
-        place_indexes_[place].due = true;
         auto& family = families_[place];
         const bool youngest = family.empty() || family.back()->id() < object.id();
         family.insert(youngest ? family.end() : place_of(family, object.id()), &object);
@@ -206,7 +218,6 @@ void Population::leave_families(Object& object) {
     for (TypeId type = object.type(); type; type = type->parent) {
         auto& family = families_[family_places_[type->index]];
         family.erase(place_of(family, object.id()));
-        place_indexes_[family_places_[type->index]].due = true;
     }
 }
 

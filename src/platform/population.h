@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/object.h"
+#include "platform/place_grid.h"
 
 namespace acornaut {
 
@@ -34,13 +35,19 @@ public:
         const auto family = family_places_[type->index];
         return families_[family];
     }
-    /// Appends those awake whose boxes may meet `box`, oldest first: all of them, but for a type fixed in place only
-    /// those near.
+    /// Appends those awake whose boxes may meet `box`, oldest first: all of a few, but of many only those near.
     void gather(TypeId type, const Box& box, std::vector<Object*>& found) const;
     /// The oldest awake object but `except` that overlaps `shape`.
     Object* overlapping(TypeId type, const Shape& shape, ObjectId except) const;
     Object* find(ObjectId id, bool even_asleep);
     std::size_t size() const { return awake_.size() + sleepers_.size(); }
+    /// To be told when an object may have moved or changed its looks, so that tests of a place find it where it is
+    /// now: after each of its handlers, and whenever one object moves another.
+    void moved(Object& object) {
+        if (object.awake()) grid_.file(object);
+        file_the_young();
+        young_from_ = next_id_;
+    }
 
     /// Visits those awake in order of creation, for as long as `action` returns true. It may add, remove and wake
     /// whom it likes; those that it creates are not visited.
@@ -61,16 +68,13 @@ private:
         std::shared_ptr<Object> object;
     };
 
-    /// Where the objects of a fixed type stand, by their left edges. Made again after one comes or goes.
-    struct PlaceIndex {
-        std::vector<std::pair<Box, Object*>> by_left;
-        int widest = 0;
-        bool due = true;
-    };
-
+    /// Those made in the running handler: their makers may have given them another place or look.
+    void file_the_young() const;
     bool looked_up_by_place(TypeId type) const;
-    void visit_near(TypeId type, const Box& box, auto action) const;
-    const PlaceIndex& place_index(std::uint16_t family) const;
+    /// Those awake of the type that may meet the box, each once, oldest first; false if the box is too wide.
+    bool near(TypeId type, const Box& box, std::vector<Object*>& found) const;
+    void check_found_near(TypeId type, const Shape& shape, std::span<Object* const> found, bool oldest,
+                          ObjectId except) const;
     void admit(std::shared_ptr<Object> object);
     std::shared_ptr<Object> dismiss(Object& object);
     void join_families(Object& object);
@@ -87,7 +91,9 @@ private:
     /// A room uses few of the types, so only those get a list. The first stays empty and serves all the others.
     std::vector<std::vector<Object*>> families_{1};
     std::vector<std::uint16_t> family_places_;
-    mutable std::vector<PlaceIndex> place_indexes_{1};  ///< Beside `families_`; used for fixed types alone.
+    /// Filing anew changes nothing that anybody sees, so a test of a place may do it.
+    mutable PlaceGrid grid_;
+    ObjectId young_from_{1};
 };
 
 }  // namespace acornaut

@@ -44,7 +44,11 @@ void World::advance(const Input& input) {
     for (ParticleLayer& layer : particle_layers) layer.advance();
 
     for (Object* object : population_.members(type_of<Object>())) object->previous = object->position();
-    visit([](Object& object) { object.advance_animation(); });
+    visit([this](Object& object) {
+        if (object.frame_speed == 0) return;
+        object.advance_animation();
+        population_.moved(object);  // Its mask can change with the frame.
+    });
     run_phase(Event::begin_step, &Object::on_begin_step);
     run_timers();
     run_input();
@@ -57,8 +61,10 @@ void World::advance(const Input& input) {
 }
 
 void World::run_phase(Event event, void (Object::*handler)()) {
-    visit([=](Object& object) {
-        if (object.type()->handles(event)) (object.*handler)();
+    visit([this, event, handler](Object& object) {
+        if (!object.type()->handles(event)) return;
+        (object.*handler)();
+        population_.moved(object);
     });
 }
 
@@ -72,20 +78,25 @@ void World::run_timers() {
             if (!object.awake() || change_pending()) return;
             object.cancel(timer);
             object.on_timer(timer);
+            population_.moved(object);
         }
     });
 }
 
 void World::run_input() {
     visit([this](Object& object) {
-        if (object.type()->handles(Event::keys)) object.on_keys(keys);
+        if (!object.type()->handles(Event::keys)) return;
+        object.on_keys(keys);
+        population_.moved(object);
     });
     for (const Touch& touch : touches) {
         if (!touch.pressed) continue;
         const Point place = view.corner() + touch.in_view;
         const Shape finger(Box::between(place, place));
-        visit([&finger](Object& object) {
-            if (object.type()->handles(Event::tap) && object.overlaps(finger)) object.on_tap();
+        visit([&](Object& object) {
+            if (!object.type()->handles(Event::tap) || !object.overlaps(finger)) return;
+            object.on_tap();
+            population_.moved(object);
         });
     }
 }
@@ -98,8 +109,14 @@ void World::run_contacts() {
             return object.type()->handles(event) && object.awake() && !change_pending() &&
                    !object.box().overlaps(bounds);
         };
-        if (leaves(Event::outside_room, room)) object.on_outside_room();
-        if (leaves(Event::outside_view, view.box())) object.on_outside_view();
+        if (leaves(Event::outside_room, room)) {
+            object.on_outside_room();
+            population_.moved(object);
+        }
+        if (leaves(Event::outside_view, view.box())) {
+            object.on_outside_view();
+            population_.moved(object);
+        }
     });
 }
 
@@ -121,7 +138,11 @@ void World::run_touch_rules(Object& object) {
         for (Object* other : touched) {
             const bool there = other->awake() || other->state_ == Object::State::terrain;
             if (!there || !other->type()->is_a(rule.other) || !object.meets(*other)) continue;
-            if (!overruled(rule, rules, other->type())) rule.handler(object, *other);
+            if (!overruled(rule, rules, other->type())) {
+                rule.handler(object, *other);
+                population_.moved(object);
+                population_.moved(*other);
+            }
             if (!object.awake() || object.type() != type || change_pending()) return;
         }
     }

@@ -19,7 +19,7 @@ bool fall_unless_supported(Body& body, double reach) {
 
 void set_down_on(Body& body, const Object& floor) {
     body.pos = Pos::ground;
-    body.y = floor.y;
+    body.move_to({body.x, floor.y});
     body.gravity = 0;
     body.velocity.set_y(0);
 }

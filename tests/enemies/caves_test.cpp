@@ -121,6 +121,16 @@ TEST(CaveEnemies, ABatFollowsTheWallRoundFromTheFloorBelowIt) {
     }
 }
 
+TEST(CaveEnemies, ABatHangingLowUnfoldsOnTheFloorAndStillGivesChase) {
+    Play play(TestRoom().place<Bat>({272, 200}));
+    const Object& bat = play.the(type_of<Bat>());
+    play.drop_hero_at({236, 207});
+    play.run(40);
+    EXPECT_FALSE(bat.touching<block>());
+    play.drop_hero_at({120, 207});
+    EXPECT_TRUE(play.until([&] { return play.global.health < 60; }, {}, 300));
+}
+
 TEST(CaveEnemies, ALizardSpitsEightShardsAtAHeroNearby) {
     Play play(TestRoom().place<Lizard>({300, 200}));
     play.run(60);

@@ -23,6 +23,22 @@ TEST(SnowEnemies, ThiefTakesAnArmfulInsteadOfHealth) {
     EXPECT_EQ(play.global.health, normal_health);
 }
 
+TEST(SnowEnemies, APenguinWaddlesEitherWayButInTheTitlesParadeOnlyOn) {
+    for (const Room room : {Room::Level_practice, Room::Menu}) {
+        Play play(TestRoom(room).place<Penguin>({40, TestRoom::floor_y}));
+        const Object& penguin = play.the(type_of<Penguin>());
+        bool went_left = false;
+        for (int frame = 0; frame < 3000; ++frame) {
+            play.run(1);
+            went_left |= penguin.x < penguin.previous.x;
+        }
+        EXPECT_EQ(went_left, room != Room::Menu);
+        if (room == Room::Menu) {
+            EXPECT_GT(penguin.x, 300);
+        }
+    }
+}
+
 TEST(SnowEnemies, SabreLeftBehindInMidRoarSniffsAgain) {
     Play play(TestRoom(Room::Level_practice, 1600).place<Sabre>({180, 208}));
     play.run(5);
@@ -40,6 +56,24 @@ TEST(SnowEnemies, CrystalMovesOnlyWhileTheHeroDoes) {
     EXPECT_EQ(play.the(type_of<Icecrystal>()).x, 280);
     play.run(20, Key::right);
     EXPECT_LT(play.the(type_of<Icecrystal>()).x, 270);
+}
+
+TEST(SnowEnemies, ACrystalFollowsTheWallRoundToAHeroWhoPacesBehindIt) {
+    for (const int side : {1, -1}) {
+        SCOPED_TRACE(side);
+        Play play(TestRoom()
+                      .fill<block>({300, 160}, 16, 48)
+                      .place<Icecrystal>({308 - 30 * side, 196})
+                      .hero_at({308 + 60 * side, 208}));
+        const auto pace = [&] {
+            for (int turn = 0; turn < 20; ++turn) {
+                play.run(12, turn % 2 ? Key::right : Key::left);
+                if (play.global.health < 60) return true;
+            }
+            return false;
+        };
+        EXPECT_TRUE(pace());
+    }
 }
 
 TEST(SnowEnemies, SnowmanBombsReachAHeroWhoStandsStill) {

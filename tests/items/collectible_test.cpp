@@ -5,6 +5,7 @@
 namespace acornaut {
 
 class Coin;
+class Coin_attracted;
 class Diamond;
 class Fairy;
 class Oneup;
@@ -45,6 +46,17 @@ TEST(Coins, BounceToRestAndVanishUnlessTheMagnetFetchesThem) {
     toss_coin(play.game, {200, 150}, {1, -4});
     play.run(100);
     EXPECT_EQ(play.global.money, 1);
+}
+
+TEST(Coins, AFetchedCoinFollowsTheWallRoundFromTheFloorBehindIt) {
+    for (const int side : {1, -1}) {
+        SCOPED_TRACE(side);
+        Play play(TestRoom()
+                      .fill<block>({300, 160}, 16, 48)
+                      .place<Coin_attracted>({308 - 30 * side, 200})
+                      .hero_at({308 + 52 * side, 208}));
+        EXPECT_TRUE(play.until([&] { return play.global.money == 1; }, {}, 200));
+    }
 }
 
 TEST(Collectibles, EachRewardsOnceInTheModesThatHaveIt) {

@@ -59,6 +59,21 @@ TEST(Inventory, WhatFliesAsTheRoomEndsLandsInTheNextOrWaitsThereUnlessAGameIsLoa
     }
 }
 
+TEST(Inventory, AWaitingBubbleTurnsBackAtTheRoomsEdges) {
+    for (const double direction : {0., 135.}) {
+        SCOPED_TRACE(direction);
+        Play play;
+        leave_in_bubble(play.game, Kind::shield, 1, direction == 0 ? Point{610, 100} : Point{8, 8});
+        Object& bubble = play.the(type_of<item_bubble>());
+        bubble.velocity.aim(direction, 0.1);
+        for (int frame = 0; frame < 900; ++frame) {
+            play.run(1);
+            const Box at = bubble.box();
+            ASSERT_TRUE(at.left >= 0 && at.top >= 0 && at.right < 640 && at.bottom < 240) << frame;
+        }
+    }
+}
+
 TEST(Inventory, WeaponsCycleAndCloseUp) {
     Play play;
     play.global.weapons = {{{Kind::dog, -1}, {Kind::acorns, 5}, {Kind::zap, 1}}};

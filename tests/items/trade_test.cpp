@@ -1,4 +1,5 @@
 #include "core/panel.h"
+#include "flow/services.h"
 #include "items/services.h"
 #include "items/trade/jackpot.h"
 #include "support/play.h"
@@ -115,26 +116,50 @@ TEST(Trade, DeliversToAFreeSlotOrLeavesABubbleWhenEverySlotIsTaken) {
     }
 }
 
+bool won_one_prize(const Globals& won) {
+    return (won.money == 20) + is_item(won.items[0]) + (won.weapons[0].ammunition > 0) == 1;
+}
+
 TEST(Roulette, PaysOnePrizeOfItsLevelBeforeTheTallyCloses) {
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
         Play play(TestRoom(), {.seed = seed});
         play.game.create<Jackpot>({143, 130}).level = 1;
         play.run(260);
         const Globals& won = play.global;
-        EXPECT_EQ((won.money == 20) + is_item(won.items[0]) + (won.weapons[0].ammunition > 0), 1);
+        EXPECT_TRUE(won_one_prize(won));
         const Kind weapon = won.weapons[0].kind;
         EXPECT_TRUE(weapon == Kind::none || weapon == Kind::trap || weapon == Kind::acorns);
     }
 }
 
-TEST(Roulette, FallsSilentWhenTheRoomEnds) {
-    Play play;
-    play.game.create<Jackpot>({143, 130});
-    play.run(10);
-    ASSERT_TRUE(play.game.audio.playing(Sound::sound_bandit));
-    play.game.go_to(Room::Level_1b);
-    play.run(1);
-    EXPECT_FALSE(play.game.audio.playing(Sound::sound_bandit));
+TEST(Roulette, SpinsOnWhereItStoodInTheViewWhenTheHeroLeavesTheRoom) {
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+        Play play(TestRoom(), {.seed = seed});
+        play.game.create<Jackpot>(play.game.view.corner() + Point{143, 130}).level = 1;
+        play.run(100);
+        play.game.go_to(Room::Level_1b);
+        play.run(1);
+        ASSERT_TRUE(play.game.exists<Jackpot>());
+        EXPECT_EQ(play.the<Jackpot>().position() - play.game.view.corner(), Point(143, 130));
+        EXPECT_TRUE(play.game.audio.playing(Sound::sound_bandit));
+        play.run(160);
+        EXPECT_FALSE(play.game.exists<Jackpot>());
+        EXPECT_TRUE(won_one_prize(play.global));
+    }
+}
+
+TEST(Roulette, PaysNothingAndFallsSilentOnTheTitleOrGameOverScreenOrAfterALoad) {
+    for (const Room room : {Room::Menu, Room::Level_go, Room::Level_practice}) {
+        Play play;
+        play.save();
+        play.game.create<Jackpot>({143, 130});
+        play.run(10);
+        ASSERT_TRUE(play.game.audio.playing(Sound::sound_bandit));
+        room == Room::Level_practice ? GameLoad(play.game) : play.game.go_to(room);
+        play.run(1);
+        EXPECT_FALSE(play.game.exists<Jackpot>());
+        EXPECT_FALSE(play.game.audio.playing(Sound::sound_bandit));
+    }
 }
 
 }  // namespace

@@ -25,6 +25,15 @@ TEST(Check, FindsTheMistakesThatOnlyShowInABuiltRoom) {
         {hero + R"(<object type="Mushroom" x="200" y="232"/>)", ":3: Mushroom at 200, 232 is buried"},
         {hero + mushroom + mushroom, ":3: Mushroom at 200, 208 shares its point"},
         {hero + R"(<object type="Mushroom" name="coins=many"/>)", ":3: coins: 'many' is not"},
+        {hero + R"(<object type="Switch" x="100" y="208" name="object=Trapdoor"/>)",
+         ":3: Switch at 100, 208 works a Trapdoor, but the room holds none"},
+        {hero + R"(<object type="Scale" x="100" y="208"/>)", ":3: Scale at 100, 208 works a Door_scale"},
+        {hero + R"(<object type="Switch" x="100" y="208" name="object=Trapdoor"/><object type="Trapdoor" y="96"/>)",
+         ""},
+        {hero + R"(<object type="teleportblock" x="100" y="192" name="xpos=150 ypos=230"/>)",
+         ":3: teleportblock at 100, 192 lets the hero out at 150, 230, in solid ground"},
+        {hero + R"(<object type="Door" x="100" y="160"/>)", ":3: Door at 100, 160 lets the hero out at 0, 0, outside"},
+        {hero + R"(<object type="Door" x="100" y="160" name="xpos=250 ypos=208"/>)", ""},
     };
     for (const auto& [objects, mistake] : cases) {
         const ScratchFolder folder;

@@ -82,7 +82,7 @@ TEST(Runtime, OnlyTheMostSpecificTouchRuleRuns) {
     EXPECT_EQ(probe.log, (Log{"floor", "floor", "platform"}));
 }
 
-TEST(Runtime, FixedObjectsLookedUpByPlaceAreFoundAsIfEachWereTried) {
+TEST(Runtime, ObjectsLookedUpByPlaceAreFoundAsIfEachWereTried) {
     // Made from right to left, so that their order by place is not their age; the last overlaps the one at 320.
     TestRoom room;
     for (int x = 600; x >= 0; x -= 40) room.place<turnblock>({double(x), 100});
@@ -98,6 +98,35 @@ TEST(Runtime, FixedObjectsLookedUpByPlaceAreFoundAsIfEachWereTried) {
     play.run(1);
     EXPECT_EQ(probe.log, Log{"marker312"});
     EXPECT_EQ(probe.at_point<turnblock>({324, 104})->x, 312);
+}
+
+TEST(Runtime, ACrowdIsFoundWhereverItsMembersWentAndHoweverTheyWereChanged) {
+    Play play;
+    Probe& asker = play.game.create<Probe>({0, 0});
+    std::vector<Probe*> crowd;
+    for (int i = 0; i < 40; ++i) crowd.push_back(&play.game.create<Probe>({2000.0 + 40 * i, 900}));
+    play.run(1);
+    ASSERT_EQ(asker.at_point<Probe>({2004, 904}), crowd[0]);
+
+    // One moves another, across cells and to the left of the room; a maker enlarges what it made.
+    crowd[3]->when_timer = [&](Probe&, TimerId) { crowd[5]->move_to({-330, 104}); };
+    crowd[3]->start(0, 1);
+    crowd[7]->when_timer = [&](Probe& maker, TimerId) {
+        Probe& giant = maker.create<Probe>({4000, 0});
+        giant.scale_x = giant.scale_y = 80;
+    };
+    crowd[7]->start(0, 1);
+    play.run(1);
+    EXPECT_EQ(asker.at_point<Probe>({-326, 108}), crowd[5]);
+    EXPECT_EQ(asker.at_point<Probe>({2204, 904}), nullptr);
+    const Probe* giant = asker.at_point<Probe>({4600, 600});
+    ASSERT_NE(giant, nullptr);
+    EXPECT_EQ(giant->scale_x, 80);
+
+    // The oldest of those that overlap, and all of them to a touch rule, as if each had been tried.
+    crowd[9]->move_to({-326, 100});
+    EXPECT_EQ(asker.at_point<Probe>({-320, 108}), crowd[5]);
+    EXPECT_EQ(asker.count<Probe>(), 42);
 }
 
 TEST(Runtime, EveryTypeThatIsMentionedIsDefined) {

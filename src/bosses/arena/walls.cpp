@@ -9,7 +9,7 @@ namespace acornaut {
 void block_bossleft::on_step() {
     constexpr double push = 2, cushion = 8;
     Hero& player = hero();
-    if (meets(player, push * inward())) player.x += push * inward();
+    if (meets(player, push * inward())) player.move_to(player.beside(push * inward(), 0));
 
     const bool knocked_back = player.attack == attack_launched && player.in_control();
     if (knocked_back && (meets(player, cushion) || meets(player, -cushion))) {

@@ -114,7 +114,7 @@ private:
 
     void lower_body(double pixels) {
         y += pixels;
-        for (Dragonbody& segment : each<Dragonbody>()) segment.y += pixels;
+        for (Dragonbody& segment : each<Dragonbody>()) segment.move_to(segment.beside(0, pixels));
     }
 
     void look_ahead() {

@@ -221,7 +221,7 @@ void Polarbear::touch_hero(Hero& player) {
         player.bounce_off_head(*this);
         take_stomp();
     } else {
-        player.y = box().top - 1;
+        player.move_to({player.x, box().top - 1});
         player.launch(player.x < x ? -3 : 3, -5);
         player.face_motion();
     }

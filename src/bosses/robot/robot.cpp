@@ -151,8 +151,8 @@ void Robot::turn_arms() {
 
 void Robot::move_spikes() const {
     for (Spikes& spike : each<Spikes>()) {
-        if (spikes && spike.y > floor_y) spike.y = std::max(floor_y, spike.y - 1);
-        if (!spikes && spike.y < spike.home.y) spike.y = std::min(spike.home.y, spike.y + 1);
+        if (spikes && spike.y > floor_y) spike.move_to({spike.x, std::max(floor_y, spike.y - 1)});
+        if (!spikes && spike.y < spike.home.y) spike.move_to({spike.x, std::min(spike.home.y, spike.y + 1)});
     }
 }
 
@@ -191,7 +191,7 @@ void Robot::take_hit(int pause, bool from_mirror) {
     }
     // A delivery that is cut short would leave Cassy where no further one could start.
     if (Object* thief = cassy(); thief && cassy_post > 0 && (thief->velocity.x() != 0 || thief->x >= 760)) {
-        thief->x = cassy_post;
+        thief->move_to({cassy_post, thief->y});
         thief->velocity.set_x(0);
     }
 }

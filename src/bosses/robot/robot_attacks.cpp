@@ -296,7 +296,7 @@ void Robot::delivery_timer() {
     const double speed = thief->velocity.x();
     if (speed == 0 && thief->x < cassy_post_limit) {
         cassy_post = thief->x;
-        thief->x = cassy_start;
+        thief->move_to({cassy_start, thief->y});
         thief->velocity.set_x(2);
         start(delivery_step, 10);
     } else if (speed == 2) {

@@ -75,7 +75,7 @@ void Robot::resume_after_reload() {
     play(Sound::sound_machine2);
     index = Intro::waking;
     start(intro_step, 70);
-    if (Object* thief = cassy()) thief->x -= reload_shift;
+    if (Object* thief = cassy()) thief->move_to(thief->beside(-reload_shift, 0));
     move_to(resting_place);
 
     controller().viewlock = true;

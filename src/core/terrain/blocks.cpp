@@ -24,7 +24,7 @@ const auto ice_definition = define<block_ice, block>("block_ice");
 const auto one_way_definition = define<owblock, Actor>("owblock").sprite(Sprite::owblock);
 const auto one_way_ice_definition = define<owblock_ice, owblock>("owblock_ice");
 const auto platform_definition = define<platform, owblock>("platform");
-const auto marker_definition = define<turnblock, Actor>("turnblock").sprite(Sprite::turnblock).fixed();
+const auto marker_definition = define<turnblock, Actor>("turnblock").sprite(Sprite::turnblock);
 const auto ladder_definition = define<ladder, Actor>("ladder").sprite(Sprite::ladder);
 const auto bar_definition = define<hangblock, Actor>("hangblock").sprite(Sprite::hangblock);
 

@@ -39,6 +39,7 @@ private:
 
     void behave() override {
         if (action == Action::sleep && std::abs(hero().x - x) < 96 && gap_to(hero()) < 100) wake();
+        if (action == Action::appear) settle_on_floor();
         if (action == Action::attack) {
             // Keeping to its course, it does not hover for good where a wall meets the floor between it and the hero.
             step_around<block>(hero().beside(0, -2), 2, keeping_course);
@@ -55,6 +56,14 @@ private:
         animate(Sprite::s_batappear, 0.5);
         play(Sound::sound_bat);
         gravity = 0.3;
+    }
+
+    /// It drops as it unfolds, and stops on a floor that it meets rather than sink into it.
+    void settle_on_floor() {
+        const double fall = velocity.y() + gravity;
+        if (fall <= 0 || !touching<block>(0, fall)) return;
+        move_to_contact<block>(heading::down, fall);
+        halt();
     }
 
     Action action = Action::sleep;

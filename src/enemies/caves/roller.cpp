@@ -91,7 +91,7 @@ private:
     /// This hurts even a hero who is still blinking.
     void bowl_over(Hero& victim) {
         const double halfway = (victim.y + y) / 2;
-        if (!touching<block>(victim.x - x, halfway - y)) victim.y = halfway;
+        if (!touching<block>(victim.x - x, halfway - y)) victim.move_to({victim.x, halfway});
         start(spares_hero, 40);
         if (victim.in_control()) victim.hit = false;
         if (victim.hurt()) victim.launch(4 * facing(), -3);

@@ -46,7 +46,7 @@ class Bird final : public Creature {
             return;
         }
         player.bounce_off_head(*this);
-        player.y = y - box().height() - 1;
+        player.move_to({player.x, y - box().height() - 1});
         on_stomped();
     }
 

@@ -15,7 +15,8 @@ class Icecrystal final : public Creature {
     }
 
     void behave() override {
-        if (std::abs(hero().velocity.x()) > 0.5) step_around<block>(hero().position(), 1);
+        // Keeping to its course, it does not hover for good where a wall meets the floor between it and the hero.
+        if (std::abs(hero().velocity.x()) > 0.5) step_around<block>(hero().position(), 1, keeping_course);
         const int way = sign(x - previous.x);
         spin = wrap(spin - 10 * way, 360);
         face(way);

@@ -42,7 +42,9 @@ private:
 
     void waddle() {
         animate(Sprite::s_penguin, 0.3);
-        velocity.set_x(random().sign() * 0.25);
+        const int way = random().sign();
+        // In the title's parade it only ever waddles on, so that it crosses the screen like everything else there.
+        velocity.set_x((room() == Room::Menu ? 1 : way) * 0.25);
     }
 
     void quack() {

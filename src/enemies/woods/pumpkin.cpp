@@ -67,7 +67,7 @@ private:
         if (action != Action::walk) return;
         const int top = box().top;
         if (player.velocity.y() >= 0 && !player.grounded() && player.y < top + player.velocity.y() + 6) {
-            player.y = top - 1;
+            player.move_to({player.x, top - 1});
             player.bounce();
         } else {
             player.hurt();

@@ -48,7 +48,8 @@ class Coin_attracted final : public LooseCoin {
         start(delay_ends, 2);
     }
 
-    void on_step() override { step_around<block>(hero().position(), 4); }
+    /// Keeping to its course, it does not hover for good where a wall meets the floor between it and the hero.
+    void on_step() override { step_around<block>(hero().position(), 4, keeping_course); }
 };
 
 class Coin final : public LooseCoin {

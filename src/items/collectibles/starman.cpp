@@ -11,7 +11,7 @@ public:
     void bounce(Hero& rider) {
         const double drop = y - previous.y;
         if (!rider.lands_on(*this, 2 + std::abs(drop))) return;
-        rider.y = y - 6;
+        rider.move_to({rider.x, y - 6});
         rider.bounce(-5 + 1.3 * drop);
         animate_from_start(Sprite::s_starmanbounce, frame_speed);
         play(Sound::sound_spring2, looks().pick({1., 1.1, 1.2, 1.3}));

@@ -92,7 +92,18 @@ private:
         if (remembered()) destroy();
     }
 
-    void on_step() override { offset = wrap(offset + 10, 360); }
+    void on_step() override {
+        offset = wrap(offset + 10, 360);
+        turn_back_at_room_edges();
+    }
+
+    /// It drifts for as long as the room lives, and must not drift where the hero can never reach it.
+    void turn_back_at_room_edges() {
+        const Box next = shape(velocity.x(), velocity.y()).box();
+        const bool off_side = velocity.x() < 0 ? next.left < 0 : next.right >= world().room_width();
+        const bool off_end = velocity.y() < 0 ? next.top < 0 : next.bottom >= world().room_height();
+        velocity.scale(off_side ? -1 : 1, off_end ? -1 : 1);
+    }
 
     void on_draw(const Painter& painter) const override {
         const Point centre = position() + to_icon_centre;

@@ -37,6 +37,16 @@ void Jackpot::on_create() {
     start(pitch_drops, frames_per_pitch);
 }
 
+/// A game that is loaded or over pays nothing, nor does the title screen: what was won since the last save is lost with
+/// the rest.
+void Jackpot::on_room_start() {
+    if (global().load || room() == Room::Menu || room() == Room::Level_go) destroy();
+}
+
+void Jackpot::on_begin_step() {
+    if (on_screen) move_to(view().corner() + *std::exchange(on_screen, std::nullopt));
+}
+
 void Jackpot::on_timer(TimerId timer) {
     switch (timer) {
         case changes: return change();
@@ -79,7 +89,8 @@ void Jackpot::pay() {
 }
 
 namespace {
-const auto definition = define<Jackpot, Actor>("Jackpot").sprite(Sprite::Jackpot).depth(depths::hud_icon);
+const auto definition =
+    define<Jackpot, Actor>("Jackpot").sprite(Sprite::Jackpot).depth(depths::hud_icon).outlives_room();
 }
 
 }  // namespace acornaut

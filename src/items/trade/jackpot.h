@@ -13,7 +13,9 @@ public:
     void on_timer(TimerId timer) override;
     void on_step() override;
     void on_destroy() override { audio().stop(varsound); }
-    void on_room_end() override { audio().stop(varsound); }
+    void on_room_end() override { on_screen = position() - view().corner(); }
+    void on_room_start() override;
+    void on_begin_step() override;
     void on_draw(const Painter& painter) const override;
 
 private:
@@ -27,6 +29,8 @@ private:
     double time = 1;  ///< Frames between two changes.
     Voice varsound = Voice::none;
     double pitch = 1;
+    /// Where in the view it stood when the hero left the room: it spins on there in the next one.
+    std::optional<Point> on_screen;
 };
 
 }  // namespace acornaut

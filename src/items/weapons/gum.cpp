@@ -45,7 +45,7 @@ private:
 
     void on_end_step() override {
         if (enemy* held = find(victim)) {
-            held->y = y;
+            held->move_to({held->x, y});
         } else if (victim.is_set()) {
             destroy();
         }

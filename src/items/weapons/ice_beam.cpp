@@ -20,7 +20,7 @@ public:
 
     void touch_hero(Hero& player) {
         if (player.stomps(*this)) {
-            player.y = box().top - 1;
+            player.move_to({player.x, box().top - 1});
             player.velocity.set_y(-5);
             destroy();
         } else if (player.special == Special::fire) {

@@ -329,7 +329,7 @@ class cs_level6a final : public Scene<Robbery> {
         hero().velocity.set_x(0);
         hero().animate(Sprite::Estand, 0.3);
         hero().freeze();
-        hero().y -= 4;
+        hero().move_to(hero().beside(0, -4));
         enter(haggling);
     }
 

@@ -23,7 +23,7 @@ void Boss_speeder::launch_descent() {
     Music(game(), Sound::music_mountains, 0);
     hero().launch(7, -2);
     hero().sprite = Sprite::Espin;
-    for (Object& old_man : each(type_of<Oldman_ski>())) old_man.x = hero().x + 64;
+    for (Object& old_man : each(type_of<Oldman_ski>())) old_man.move_to({hero().x + 64, old_man.y});
 }
 
 void Boss_speeder::direct_arrival() {

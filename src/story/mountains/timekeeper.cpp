@@ -60,7 +60,7 @@ class cs_timekeeper1 final : public Scene<Audience> {
 
         hero().take_over();
         hero().freeze();
-        hero().y = 58;
+        hero().move_to({hero().x, 58});
         hero().velocity.set_y(1.5);
         hero().animate(Sprite::Efall, 0.4);
         enter(Audience::drifting_down, 100);
@@ -167,14 +167,14 @@ class cs_timekeeper1 final : public Scene<Audience> {
 
     void sag(double pixels, bool with_hero) {
         bend(2, timeline.points().at(2).y + pixels);
-        if (with_hero) hero().y += pixels;
+        if (with_hero) hero().move_to(hero().beside(0, pixels));
     }
 
     /// Bends the middle of the line down by so much, and its flanks twice as far up.
     void ripple(double swing) {
         bend(2, line_y + swing);
         for (const std::size_t flank : {1, 3}) bend(flank, line_y - 2 * swing);
-        hero().y = line_y + 0.3 * swing;
+        hero().move_to({hero().x, line_y + 0.3 * swing});
     }
 
     void wobble() {
@@ -203,7 +203,7 @@ class cs_timekeeper1 final : public Scene<Audience> {
 
     void stand_on_line() const {
         hero().freeze();
-        hero().y = line_y;
+        hero().move_to({hero().x, line_y});
         hero().animate(Sprite::Escared, 0.4);
     }
 

@@ -265,7 +265,7 @@ private:
         hanger.gravity = 0;
         hanger.velocity.set(0, Claw::rising_speed);
         hanger.attack = attack_launched;
-        hanger.y += 5;
+        hanger.move_to(hanger.beside(0, 5));
         hanger.animate(Sprite::Ehang, hanger.frame_speed);
         hanger.depth = -10;
         Fade_level(game(), 3, Room::Prologue_mountain2);

@@ -111,7 +111,7 @@ private:
                 }
                 return;
             case Stage::charging:
-                find(charge)->y = machine().muzzle().y;
+                find(charge)->move_to({find(charge)->x, machine().muzzle().y});
                 flare(EffectSize::medium, *find(charge));
                 return;
             case Stage::shooting: return follow_the_shot();
@@ -222,10 +222,10 @@ private:
         play(Sound::sound_zap);
         world().frames_per_second = World::full_speed / 2;
         npc& shot = *find(charge);
-        shot.y = hero().y - 20;
+        shot.move_to({shot.x, hero().y - 20});
         shot.mask = Sprite::s_bbox;
         shot.head_for(hero().beside(0, -20), 10);
-        machine().x -= 4;
+        machine().move_to(machine().beside(-4, 0));
         enter(Stage::shooting);
     }
 
@@ -254,7 +254,7 @@ private:
             crystal.velocity.aim(direction, 6);
             crystal.gravity = 0.2;
         }
-        held.x = 10;
+        held.move_to({10, held.y});
         held.picked = false;
         hero().empty_hands();
     }
@@ -305,7 +305,8 @@ private:
     void take_aim() {
         const double height = machine().y - 80;
         npc& rescuer = *find(ship);
-        hero().y = rescuer.y = height;
+        hero().move_to({hero().x, height});
+        rescuer.move_to({rescuer.x, height});
         hero().velocity.stop();
         rescuer.velocity.stop();
         rescuer.hold_frame(0);
@@ -317,7 +318,7 @@ private:
     void fire_the_beam() {
         play(Sound::sound_zap);
         find(beam)->head_for(hero().beside(30, 10), 15);
-        machine().x -= 10;
+        machine().move_to(machine().beside(-10, 0));
         machine().gravity = 1;
         find(pan)->velocity.set(15, -2);
         enter(Stage::firing);

@@ -97,7 +97,7 @@ class cs_level4 final : public Scene<CurseStage> {
 
     void on_end_step() override {
         Object* spell = find(beam);
-        if (spell && index <= old_man_protests) spell->y = witch().y + wand_tip.y;
+        if (spell && index <= old_man_protests) spell->move_to({spell->x, witch().y + wand_tip.y});
     }
 
     void after_words() {

@@ -71,7 +71,7 @@ private:
         Hero& carrier = hero();
         if (carrier.velocity.y() >= 0 || y <= ceiling.y + TerrainCell::size) return;
         carrier.velocity.set_y(0);
-        carrier.y = std::max(carrier.y, ceiling.y + feet_below_top);
+        carrier.move_to({carrier.x, std::max(carrier.y, ceiling.y + feet_below_top)});
     }
 };
 

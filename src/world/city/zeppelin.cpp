@@ -12,7 +12,7 @@ public:
         if (running(bursts)) return;
         const bool stomped = player.lands_on(*this, 2);
         if (stomped) {
-            player.y = y - box().height() - 1;
+            player.move_to({player.x, y - box().height() - 1});
             player.bounce(player.water ? -2 : -5);
         }
         if (stomped || player.special == Special::fire) give_way();

@@ -32,7 +32,7 @@ void read_setting(std::string_view text, Contents& contents) {
 bool Container::bounce_hero() {
     Hero& player = hero();
     if (!player.lands_on(*this, 2)) return false;
-    player.y = y - box().height() - 1;
+    player.move_to({player.x, y - box().height() - 1});
     player.bounce(player.water ? -2 : -5);
     return true;
 }

@@ -120,7 +120,7 @@ private:
     void slide(double from, double speed, double acceleration) {
         Object& handle = *find(bar);
         y = from;
-        handle.y = from + bar_offset.y;
+        handle.move_to({handle.x, from + bar_offset.y});
         velocity.set_y(speed);
         handle.velocity = velocity;
         handle.gravity = gravity = acceleration;

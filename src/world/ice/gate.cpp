@@ -18,7 +18,7 @@ class Door_scale final : public Actor {
     void on_step() override {
         if (active == 1 && velocity.y() >= 0) {
             velocity.set_y(-opening_speed);
-            find(body)->y = home.y - height;
+            find(body)->move_to({find(body)->x, home.y - height});
             open = true;
         } else if (active == 0 && open) {
             velocity.set_y(closing_speed);
@@ -47,12 +47,12 @@ class Door_scale final : public Actor {
             }
         }
         if (meets(hero())) hero().kill();
-        find(body)->y = home.y;
+        find(body)->move_to({find(body)->x, home.y});
     }
 
     /// A penguin is spared: the puzzle may need it.
     void shove_aside(Object& caught) const {
-        caught.x += box().left - 2 - caught.box().right;
+        caught.move_to(caught.beside(box().left - 2 - caught.box().right, 0));
         if (enemy* crushed = caught.as<enemy>(); crushed && !caught.is<Penguin>()) crushed->life = 0;
     }
 

@@ -65,8 +65,11 @@ private:
         const Box top = find(plate)->box();
         const Shape just_above(Box{top.left, top.top - 2, top.right, top.top - 2});
         int total = hero().grounded() && hero().overlaps(just_above) ? 1 + hero().pickedup : 0;
+        // A bird's origin lies well within 64 pixels of its box, so those whose boxes are farther from the plate stand
+        // on something else.
+        const Box near_the_plate = top.grown(64);
         for (const TypeId kind : {type_of<Penguin>(), type_of<pick_penguin>(), type_of<pick_penguin2>()}) {
-            for (Object& bird : each(kind)) total += rests_on(top, *bird.as<Body>());
+            for (Object& bird : each_near(kind, near_the_plate)) total += rests_on(top, *bird.as<Body>());
         }
         return total;
     }
@@ -90,7 +93,8 @@ private:
 
     void stop_at(double height) {
         platform& top = *find(plate);
-        top.y = y = height;
+        y = height;
+        top.move_to({top.x, height});
         top.velocity.stop();
         velocity.stop();
     }

@@ -77,7 +77,7 @@ private:
         action = Action::shoot;
         frame_speed = 0.5;
         if (hero().platformed) hero().bounce(-6);
-        plate().y = plate().home.y + 3;
+        plate().move_to({plate().x, plate().home.y + 3});
         start(fuse, 5);
     }
 

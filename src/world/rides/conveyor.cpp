@@ -26,7 +26,8 @@ private:
         const Box belt = box();
         for (Load& load : each<Load>()) {
             const Box body = load.box();
-            if (about(load.y, belt.top) && body.right >= belt.left && body.left <= belt.right) load.x += 1;
+            if (about(load.y, belt.top) && body.right >= belt.left && body.left <= belt.right)
+                load.move_to(load.beside(1, 0));
         }
     }
 };

@@ -94,7 +94,7 @@ private:
         moving = false;
         weight = sinking;
         y = home.y - (sinking == End::left ? 0 : travel);
-        right_end().y = home.y - (sinking == End::left ? travel : 0);
+        right_end().move_to({right_end().x, home.y - (sinking == End::left ? travel : 0)});
         velocity.stop();
         right_end().velocity.stop();
 

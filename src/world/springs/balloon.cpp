@@ -78,7 +78,7 @@ class Balloontank final : public Actor {
             pedal.halt();
         } else if (action == Action::goingup && at_most(pedal.y, pedal.home.y)) {
             move(pedal, Action::normal, 0);
-            pedal.y = pedal.home.y;
+            pedal.move_to({pedal.x, pedal.home.y});
             frame = 0;
         }
     }

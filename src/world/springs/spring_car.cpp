@@ -8,7 +8,7 @@ class Springcar final : public Body {
 public:
     void touch_hero(Hero& player) {
         if (!player.stomps(*this)) return;
-        player.y = box().top - 1;
+        player.move_to({player.x, box().top - 1});
         player.bounce(-14);
         velocity.set_x(0);
         frame = sprung_frame;

@@ -25,7 +25,7 @@ void Plunger::on_step() {
         on_pressed_home(*top);
     } else if (action == Action::up && at_most(top->y, y - raised)) {
         action = Action::normal;
-        top->y = y - raised;
+        top->move_to({top->x, y - raised});
         top->halt();
     }
 }

@@ -1,0 +1,69 @@
+// Where the awake objects stand, in square cells, so that a test of a place looks at those near it and not at each of
+// a crowd in turn: a room made longer costs no more to test in.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace acornaut {
+
+class Object;
+
+/// The cells that an object is filed under. None at first.
+struct GridCells {
+    int left = 0, top = 0, right = -1, bottom = -1;
+    friend bool operator==(const GridCells&, const GridCells&) = default;
+};
+
+class PlaceGrid {
+public:
+    /// Files the object under the cells that its box covers now, unless it is filed there already.
+    void file(Object& object);
+    void unfile(Object& object);
+    void clear();
+
+    /// Calls `action` for each object filed under a cell that the box covers, perhaps more than once; the caller tests
+    /// the shapes. False, without a call, when that would mean looking at `most` or more, or the box covers too many
+    /// cells: then looking at each of those asked for is as quick.
+    bool visit_near(const Box& box, std::size_t most, auto action) const {
+        const GridCells cells = cells_of(box);
+        if (spans_too_many(cells)) return false;
+        std::size_t filed = wide_.size();
+        for (int row = cells.top; row <= cells.bottom; ++row) {
+            for (int column = cells.left; column <= cells.right; ++column) filed += bucket(column, row).size();
+        }
+        if (filed >= most) return false;
+        for (Object* object : wide_) action(object);
+        for (int row = cells.top; row <= cells.bottom; ++row) {
+            for (int column = cells.left; column <= cells.right; ++column) {
+                for (Object* object : bucket(column, row)) action(object);
+            }
+        }
+        return true;
+    }
+
+private:
+    static constexpr int cell_shift = 7;  ///< Cells of 128 pixels.
+    /// An object wider or taller than this many cells is looked at by every test instead.
+    static constexpr int most_cells = 6;
+    /// Cells share buckets by a hash of their place, so that a room of any size needs no plan of its own.
+    static constexpr int bucket_count = 1024;
+
+    static GridCells cells_of(const Box& box);
+    static bool spans_too_many(const GridCells& cells) {
+        return cells.right - cells.left >= most_cells || cells.bottom - cells.top >= most_cells;
+    }
+    const std::vector<Object*>& bucket(int column, int row) const { return buckets_[bucket_index(column, row)]; }
+    static std::size_t bucket_index(int column, int row) {
+        const auto mixed = static_cast<std::uint32_t>(column) * 73856093u ^ static_cast<std::uint32_t>(row) * 19349663u;
+        return mixed % bucket_count;
+    }
+    void each_bucket(const GridCells& cells, auto action);
+
+    std::array<std::vector<Object*>, bucket_count> buckets_;
+    std::vector<Object*> wide_;
+};
+
+}  // namespace acornaut
