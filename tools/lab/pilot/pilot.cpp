@@ -234,14 +234,18 @@ private:
         return false;
     }
 
-    /// Bounces on the nearest thing of a kind, keeping over it wherever it flies, until the world's star is his. Only
-    /// a normal game has a star to take, and a Starman to bring him to it.
+    /// Jumps onto the chest beside him, and bounces on the nearest thing of a kind that comes out of it, keeping over
+    /// it wherever it flies, until the world's star is his. Only a normal game has a star to take, and a Starman to
+    /// bring him to it.
     bool ride(TypeId kind) {
-        // Till it comes out he keeps where he is, by the chest.
-        const auto over_it = [kind, home = game.hero().position()](const Game& copy) {
+        if (game.global.mode != Mode::normal || game.global.star) return true;
+        const Object* chest = game.nearest(known_type("Chest"), game.hero().position());
+        if (!chest) return false;
+        // Till his mount comes out he makes for the top of the chest, which opens as he lands on it.
+        const auto over_it = [kind, lid = Point{chest->x, chest->box().top}](const Game& copy) {
             const Point hero = copy.hero().position();
             const Object* mount = copy.nearest(kind, hero);
-            if (!mount) return distance_between(hero, home);
+            if (!mount) return distance_between(hero, lid);
             return std::abs(mount->x - hero.x) + height_weight * std::abs(mount->box().top - hero.y);
         };
         const Goal riding{.distance = over_it,
