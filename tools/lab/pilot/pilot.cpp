@@ -20,8 +20,12 @@ namespace {
 constexpr int patience = 3000;
 /// A fight that has not been won in so many frames is lost.
 constexpr int longest_fight = 18000;
+/// A ride that has not reached the star in so many frames has lost its mount.
+constexpr int longest_ride = 3000;
 constexpr double height_weight = 0.3;
 constexpr int low_health = 2 * health_per_heart;
+/// A wound dealt with what is brought blows up by him: the blast must leave him whole.
+constexpr int wound_aftermath = 30;
 
 /// What one stay in a room took.
 struct Stay {
@@ -86,6 +90,7 @@ public:
         if (Point goal; verb == "go" && numbers >> goal.x >> goal.y) return go(goal);
         if (verb == "go") return go_to(known_type(rest));
         if (verb == "lift") return lift(known_type(rest));
+        if (verb == "ride") return ride(known_type(rest));
         if (verb == "press") return press(parse_keys(rest, "route"));
         if (int times; verb == "repeat" && numbers >> times >> std::ws) {
             const std::string step(std::istreambuf_iterator<char>(numbers), {});
@@ -229,6 +234,40 @@ private:
         return false;
     }
 
+    /// Jumps onto the chest beside him, and bounces on the nearest thing of a kind that comes out of it, keeping over
+    /// it wherever it flies, until the world's star is his. Only a normal game has a star to take, and a Starman to
+    /// bring him to it.
+    bool ride(TypeId kind) {
+        if (game.global.mode != Mode::normal || game.global.star) return true;
+        const Object* chest = game.nearest(known_type("Chest"), game.hero().position());
+        if (!chest) return false;
+        // Till his mount comes out he makes for the top of the chest, which opens as he lands on it.
+        const auto over_it = [kind, lid = Point{chest->x, chest->box().top}](const Game& copy) {
+            const Point hero = copy.hero().position();
+            const Object* mount = copy.nearest(kind, hero);
+            if (!mount) return distance_between(hero, lid);
+            return std::abs(mount->x - hero.x) + height_weight * std::abs(mount->box().top - hero.y);
+        };
+        const Goal riding{.distance = over_it,
+                          .arrived = [](const Game& copy) { return copy.global.star; },
+                          .hands_still = true,
+                          .patience = 800,
+                          .horizon = 48};
+        bool mounted = false;
+        for (long began = game.frame(); game.frame() - began < longest_ride;) {
+            if (game.global.mode != Mode::normal || game.global.star) return true;
+            // He waits for his mount to come out, and fails if it leaves without him.
+            const bool there = game.nearest(kind, game.hero().position());
+            if (mounted && !there) return false;
+            mounted = there;
+            const auto way = find_way(game, riding);
+            if (!way || way->empty() ||
+                !press({way->begin(), way->begin() + std::min<std::ptrdiff_t>(std::ssize(*way), 24)}))
+                return false;
+        }
+        return false;
+    }
+
     /// The way found ends where the room is left, even in the middle of a move.
     bool go(const Goal& goal) {
         const auto way = find_way(game, goal);
@@ -280,6 +319,14 @@ private:
                         won_fight());
     }
 
+    /// He comes through so many frames of standing by unhurt, as after a blast that he has set off.
+    static bool unhurt_after(const Game& from, int frames) {
+        Game copy(from);
+        copy.shows_particles = false;
+        for (int frame = 0; frame < frames && !copy.change_pending(); ++frame) copy.advance({});
+        return !copy.hero().dead() && copy.global.health >= from.global.health;
+    }
+
     /// One wound of the boss, for a boss that takes its wounds from what is brought to the hero.
     bool wound(bool holding) {
         const boss* foe = boss_of(game);
@@ -290,7 +337,7 @@ private:
                             const boss* now = boss_of(copy);
                             return now && now->life >= before ? 1 : 0;
                         },
-                        [] { return true; }, {}, holding);
+                        [] { return true; }, {}, holding, wound_aftermath);
     }
 
     /// The same against every one of a kind of enemy in the room.
@@ -308,28 +355,29 @@ private:
 
     /// Looks a little ahead, again and again, for what lowers `left`, making for `foe`; then waits for `over`.
     bool struggle(const std::function<const Object*(const Game&)>& foe, const std::function<int(const Game&)>& left,
-                  const std::function<bool()>& over, std::optional<Point> spot = {}, bool holding = false) {
+                  const std::function<bool()>& over, std::optional<Point> spot = {}, bool holding = false,
+                  int aftermath = 0) {
         for (long began = game.frame(); game.frame() - began < longest_fight;) {
             heal_if_low();
             const int now = left(game);
             if (now == 0) return watch(over);
-            const Goal wound{.distance =
-                                 [&](const Game& copy) {
-                                     if (spot) return distance_between(copy.hero().position(), *spot);
-                                     const Object* target = foe(copy);
-                                     if (!target) return 0.;
-                                     // Getting under or over it matters more than getting up to it.
-                                     const Point hero = copy.hero().position();
-                                     return std::abs(target->x - hero.x) +
-                                            height_weight * std::abs(target->box().top - hero.y);
-                                 },
-                             .arrived = [&](const Game& copy) { return left(copy) < now; },
-                             .armed = true,
-                             .hands_still = holding,
-                             .patience = 800,
-                             .horizon = 48,
-                             .heart_cost = 600,
-                             .effort_cost = 30};
+            const Goal wound{
+                .distance =
+                    [&](const Game& copy) {
+                        if (spot) return distance_between(copy.hero().position(), *spot);
+                        const Object* target = foe(copy);
+                        if (!target) return 0.;
+                        // Getting under or over it matters more than getting up to it.
+                        const Point hero = copy.hero().position();
+                        return std::abs(target->x - hero.x) + height_weight * std::abs(target->box().top - hero.y);
+                    },
+                .arrived =
+                    [&](const Game& copy) { return left(copy) < now && (!aftermath || unhurt_after(copy, aftermath)); },
+                .armed = true,
+                .hands_still = holding,
+                .patience = 800,
+                .horizon = 48,
+                .effort_cost = 30};
             // Only the first steps are taken before looking again, so that what comes after them has been seen.
             const auto way = find_way(game, wound);
             if (!way || !press({way->begin(), way->begin() + std::min<std::ptrdiff_t>(std::ssize(*way), 24)}))
@@ -347,8 +395,7 @@ private:
                                 .arrived = [](const Game&) { return false; },
                                 .hands_still = true,
                                 .patience = 800,
-                                .horizon = 48,
-                                .heart_cost = 600};
+                                .horizon = 48};
             const auto way = find_way(game, unharmed);
             if (!way || way->empty()) return false;
             const std::ptrdiff_t steps = std::min<std::ptrdiff_t>({std::ssize(*way), 24, left});

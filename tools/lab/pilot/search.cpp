@@ -14,8 +14,6 @@ namespace {
 constexpr double close_enough = 12;
 /// In pixels of distance: what a frame and each earlier visit of a neighbourhood count against a state.
 constexpr double frame_cost = 0.3, visit_cost = 6;
-constexpr int low_health = 2 * health_per_heart;
-constexpr double careful_heart_cost = 600;
 
 bool holds_on(const Hero& hero) { return hero.attack == attack_ladder || hero.attack == attack_hang; }
 
@@ -98,10 +96,9 @@ std::optional<KeyFrames> find_way(const Game& from, const Goal& goal) {
     std::set<std::array<int, 7>> seen;
     std::map<std::pair<int, int>, int> visits;
     std::optional<Ranked> best;
-    // With his last hearts he is as careful as in a fight.
-    const double heart_cost =
-        from.global.health <= low_health ? std::max(goal.heart_cost, careful_heart_cost) : goal.heart_cost;
     long best_depth = 0;
+    // An arrival that cost him a heart is taken only if no try arrives unharmed.
+    std::optional<std::size_t> bruised;
 
     while (!open.empty() && std::ssize(states) < goal.patience) {
         State& state = states[open.top().second];
@@ -126,10 +123,14 @@ std::optional<KeyFrames> find_way(const Game& from, const Goal& goal) {
             const int earlier = hero.in_control() ? visits[{whole(hero.x / 16), whole(hero.y / 16)}]++ : 0;
             const double rank = goal.distance(*game) + visit_cost * earlier +
                                 frame_cost * (game->frame() - from.frame()) +
-                                heart_cost * (from.global.health - game->global.health) / health_per_heart;
+                                goal.heart_cost * (from.global.health - game->global.health) / health_per_heart;
             const double spent = rank + goal.effort_cost * efforts;
             states.push_back({std::move(game), &state, move, efforts});
-            if (arrived) return keys_to(&states.back());
+            if (arrived && states.back().game->global.health >= from.global.health) return keys_to(&states.back());
+            if (arrived) {
+                if (!bruised) bruised = states.size() - 1;
+                continue;
+            }
             open.push({spent, states.size() - 1});
             // The best of the deepest tries, up to the horizon.
             const long depth = std::min<long>(states.back().game->frame() - from.frame(), goal.horizon);
@@ -140,6 +141,7 @@ std::optional<KeyFrames> find_way(const Game& from, const Goal& goal) {
             }
         }
     }
+    if (bruised) return keys_to(&states[*bruised]);
     if (best) return keys_to(&states[best->second]);
     return std::nullopt;
 }

@@ -34,7 +34,7 @@ struct Goal {
     /// goal too far ahead to be seen is made for a little at a time.
     int horizon = 0;
     /// In pixels of distance, what a lost heart counts against a try.
-    double heart_cost = 150;
+    double heart_cost = 600;
     /// The same for each press of a key that does something other than move him, so that no shot is wasted, nor
     /// a signal given before its time.
     double effort_cost = 0;
