@@ -13,6 +13,7 @@
 #include "lab/pictures.h"
 #include "lab/pilot/search.h"
 #include "platform/content_error.h"
+#include "world/containers/container.h"
 
 namespace acornaut::lab {
 namespace {
@@ -91,6 +92,7 @@ public:
         if (verb == "go") return go_to(known_type(rest));
         if (verb == "lift") return lift(known_type(rest));
         if (verb == "ride") return ride(known_type(rest));
+        if (verb == "open") return open(known_type(rest));
         if (verb == "press") return press(parse_keys(rest, "route"));
         if (int times; verb == "repeat" && numbers >> times >> std::ws) {
             const std::string step(std::istreambuf_iterator<char>(numbers), {});
@@ -232,6 +234,24 @@ private:
             if (game.hero().pickedup) return true;
         }
         return false;
+    }
+
+    /// Lands on the nearest closed one of a kind of chest, which opens as he lands on it, by sight rather than by a
+    /// jump timed for one way of coming there.
+    bool open(TypeId kind) {
+        const auto closed = [](const Object& one) { return !static_cast<const Container&>(one).opened; };
+        const Object* chest = game.nearest(kind, game.hero().position(), closed);
+        if (!chest) return false;
+        const Point lid{chest->x, double(chest->box().top)};
+        const Goal opening{
+            .distance = [lid](const Game& copy) { return distance_between(copy.hero().position(), lid); },
+            .arrived =
+                [chest = Subject(*chest)](const Game& copy) {
+                    const Object* seen = copy.find(chest);
+                    return !seen || static_cast<const Container*>(seen)->opened;
+                },
+            .hands_still = true};
+        return go(opening);
     }
 
     /// Jumps onto the chest beside him, and bounces on the nearest thing of a kind that comes out of it, keeping over
