@@ -149,6 +149,11 @@ public:
     bool step_around(Point goal, double length, const Steering& steering = {}) {
         return step_around(type_of<T>(), goal, length, steering);
     }
+    /// One step straight toward the goal, stopping short of a `T` in the way. True once it stands on the goal.
+    template <class T>
+    bool step_straight(Point goal, double length) {
+        return step_straight(type_of<T>(), goal, length);
+    }
 
     // Looks. Scale and rotation also shape the mask.
 
@@ -218,6 +223,7 @@ private:
     void move_out_of(TypeId type, double direction, double limit);
     void bounce_off(TypeId type);
     bool step_around(TypeId type, Point goal, double length, const Steering& steering);
+    bool step_straight(TypeId type, Point goal, double length);
 
     const MaskShape* worn_mask() const;
     /// Its shape where it stands, remembered until it moves or changes its looks: most objects keep still between the

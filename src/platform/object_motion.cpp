@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "platform/object.h"
 #include "platform/world.h"
 
@@ -68,6 +70,20 @@ void Object::bounce_off(TypeId type) {
     const bool wall = overlapping(type, shape(velocity.x(), 0)), floor = overlapping(type, shape(0, velocity.y()));
     const bool corner = !wall && !floor && overlapping(type, shape(velocity.x(), velocity.y()));
     velocity.scale(wall || corner ? -1 : 1, floor || corner ? -1 : 1);
+}
+
+bool Object::step_straight(TypeId type, Point goal, double length) {
+    const double distance = distance_between(position(), goal);
+    if (about(distance, 0)) return true;
+    const double direction = direction_between(position(), goal);
+    const bool arrives = distance <= length;
+    const Point step = arrives ? goal - position() : polar(direction, length);
+    if (!overlapping(type, shape(step.x, step.y))) {
+        move_to(arrives ? goal : position() + step);
+        return arrives;
+    }
+    move_to_contact(type, direction, std::floor(std::min(length, distance)));
+    return false;
 }
 
 bool Object::step_around(TypeId type, Point goal, double length, const Steering& steering) {

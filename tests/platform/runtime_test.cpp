@@ -134,6 +134,23 @@ TEST(Runtime, EveryTypeThatIsMentionedIsDefined) {
     EXPECT_EQ(undefined_types(), std::vector<std::string>{});
 }
 
+TEST(Runtime, AStraightStepStopsShortOfABlockInsteadOfGoingRound) {
+    Play play;
+    play.game.create<block>({200, 100});
+    Probe& flyer = play.game.create<Probe>({100, 100});
+    for (int step = 0; step < 60; ++step) EXPECT_FALSE(flyer.step_straight<block>({300, 100}, 3));
+    EXPECT_EQ(flyer.y, 100);
+    EXPECT_TRUE(flyer.meets<block>(1, 0));
+    EXPECT_FALSE(flyer.meets<block>());
+
+    // In the open it lands on the goal itself, not a rounding error beside it.
+    const Point goal{150.5, 80.25};
+    int steps = 0;
+    while (!flyer.step_straight<block>(goal, 3) && ++steps < 100) {
+    }
+    EXPECT_EQ(flyer.position(), goal);
+}
+
 TEST(Runtime, ACopyRunsOnByItself) {
     Play play;
     Probe& sleeper = play.game.create<Probe>({600, 50});

@@ -140,7 +140,7 @@ private:
     void fly_to_corner() {
         sprite = Sprite::s_ladybugfly;
         const Point perch = view().at(corner == left ? 50 : View::width - 50, 80);
-        const bool there = step_around<block>(perch, (corner == left ? 2 : 3) + extra);
+        const bool there = step_straight<block>(perch, (corner == left ? 2 : 3) + extra);
         face(there ? -corner : corner);
         if (there && !running(next_move)) start(next_move, 40);
     }
@@ -194,7 +194,7 @@ private:
     void flutter_to_the_middle() {
         if (running(next_move)) return;
         const Point middle = view().at(160, 100);
-        step_around<block>(middle, 1);
+        step_straight<block>(middle, 1);
         if (at_most(std::abs(x - middle.x), 1) && y <= middle.y + 10) start(next_move, 40);
     }
 
