@@ -23,6 +23,8 @@ constexpr int shot_frames = 30;
 /// How long he may stand and wait for what moves near him, as a seesaw's weight or a platform on its way, in moves;
 /// and how near.
 constexpr int longest_wait = 40;
+/// On a platform that travels, he may ride it there and back, as a lift that he boarded on its way down.
+constexpr int longest_ride = 80;
 constexpr double stirring_near = 160;
 /// How near something must be for him to put down what he carries by it.
 constexpr double gadget_near = 32;
@@ -63,6 +65,31 @@ std::vector<Counted> counted_in(const Game& game) {
     return counted;
 }
 
+/// The platform that he stands on, if any.
+const Object* ride_of(const Game& game) {
+    const Hero& hero = game.hero();
+    const owblock* under = hero.grounded() ? game.find(hero.owblock_id) : nullptr;
+    return under && under->is<platform>() ? under : nullptr;
+}
+
+/// Where the nearest platform that travels is, and which way it goes, as a lift that he may wait for: he goes
+/// elsewhere once it has come.
+int platform_near(const Game& game) {
+    const Hero& hero = game.hero();
+    const platform* nearest = nullptr;
+    double best = stirring_near;
+    for (const platform& ride : game.each<platform>()) {
+        const double apart = distance_between(ride.position(), hero.position());
+        if (apart < best && !ride.velocity.still()) {
+            nearest = &ride;
+            best = apart;
+        }
+    }
+    if (!nearest) return 0;
+    const int across = whole(nearest->x / cell), high = whole(nearest->y / cell);
+    return (across * 1000 + high) * 4 + (nearest->velocity.x() > 0) * 2 + (nearest->velocity.y() > 0);
+}
+
 /// The oven that the witch turned him into, once it is his to steer.
 const Microwave* steered_oven(const Game& game) {
     const Microwave* oven = game.first<Microwave>();
@@ -101,14 +128,14 @@ Likeness likeness(const Game& game, int progress, int waited) {
     const Hero& hero = game.hero();
     const bool air = !hero.grounded();
     const int attack = hero.attack == attack_shoot ? attack_free : hero.attack;
-    const owblock* under = hero.grounded() ? game.find(hero.owblock_id) : nullptr;
-    const Object* ride = under && under->is<platform>() ? under : nullptr;
-    return {
-        whole(hero.x / cell), whole(hero.y / cell), air ? whole(hero.velocity.y() / speed_step) : 100,
-        attack * 2 + (air && hero.off1), hero.hit * 8 + hero.water * 4 + hero.platformed * 2 + hero.pickedup, progress,
-        hero.in_control() && waited == 0 ? 0 : static_cast<int>(game.frame()), static_cast<int>(hero.blocked),
-        // What he stands on, as it tips or travels: a seesaw that he landed on hard throws him higher.
-        ride ? whole(ride->velocity.x()) : 100, ride ? whole(ride->velocity.y()) : 100, ground_in_place(game), line};
+    const Object* ride = ride_of(game);
+    return {whole(hero.x / cell), whole(hero.y / cell), air ? whole(hero.velocity.y() / speed_step) : 100,
+            attack * 2 + (air && hero.off1), hero.hit * 8 + hero.water * 4 + hero.platformed * 2 + hero.pickedup,
+            progress, hero.in_control() && waited == 0 ? 0 : static_cast<int>(game.frame()),
+            static_cast<int>(hero.blocked),
+            // What he stands on, as it tips or travels: a seesaw that he landed on hard throws him higher.
+            ride ? whole(ride->velocity.x()) : 100, ride ? whole(ride->velocity.y()) : 100, ground_in_place(game), line,
+            platform_near(game)};
 }
 
 }  // namespace
@@ -148,6 +175,7 @@ void Explorer::run() {
     while (states < limits_.states) {
         seconds = std::chrono::duration<double>(Clock::now() - began).count();
         if (seconds > limits_.seconds) break;
+        if (std::ranges::all_of(counted, &Counted::reached)) break;  // Nothing is left to find.
         const State state = pop();
         const auto& [from, like, merit, waited, cleared] = state;
         if (!from) break;
@@ -169,7 +197,9 @@ void Explorer::run() {
             const int progress = note(*game) + gone;
             if (aimed) follow_shot(*game);
             const bool waits = move.first_half == KeySet() && move.second_half == KeySet();
-            if (waits && waited >= longest_wait) continue;
+            const Object* ride = ride_of(*game);
+            const bool rides = ride && !ride->velocity.still();
+            if (waits && waited >= (rides ? longest_ride : longest_wait)) continue;
             // Once something stirs, he may wait for it to come back, or to come down; and he may hang on, as on a
             // chain that works something while he pulls it.
             const bool hangs = game->hero().attack == attack_hang;
