@@ -26,6 +26,8 @@ constexpr int longest_wait = 40;
 /// On a platform that travels, he may ride it there and back, as a lift that he boarded on its way down.
 constexpr int longest_ride = 80;
 constexpr double stirring_near = 160;
+/// A platform that travels is waited for from farther off, as a lift from the foot of its shaft.
+constexpr double platform_sighted = 320;
 /// How near something must be for him to put down what he carries by it.
 constexpr double gadget_near = 32;
 
@@ -77,7 +79,7 @@ const Object* ride_of(const Game& game) {
 int platform_near(const Game& game) {
     const Hero& hero = game.hero();
     const platform* nearest = nullptr;
-    double best = stirring_near;
+    double best = platform_sighted;
     for (const platform& ride : game.each<platform>()) {
         const double apart = distance_between(ride.position(), hero.position());
         if (apart < best && !ride.velocity.still()) {
@@ -108,7 +110,7 @@ int ground_in_place(const Game& game) {
     return pieces;
 }
 
-Likeness likeness(const Game& game, int progress, int waited) {
+Likeness likeness(const Game& game, int waited) {
     const dialog* talk = game.first<dialog>();
     const int line = talk ? talk->index : 0;
     if (const Microwave* oven = steered_oven(game)) {
@@ -117,13 +119,13 @@ Likeness likeness(const Game& game, int progress, int waited) {
                 oven->grounded() ? 100 : whole(oven->velocity.y() / speed_step),
                 -1,
                 oven->water,
-                progress,
                 waited == 0 ? 0 : static_cast<int>(game.frame()),
                 0,
                 100,
                 100,
                 ground_in_place(game),
-                line};
+                line,
+                0};
     }
     const Hero& hero = game.hero();
     const bool air = !hero.grounded();
@@ -131,8 +133,7 @@ Likeness likeness(const Game& game, int progress, int waited) {
     const Object* ride = ride_of(game);
     return {whole(hero.x / cell), whole(hero.y / cell), air ? whole(hero.velocity.y() / speed_step) : 100,
             attack * 2 + (air && hero.off1), hero.hit * 8 + hero.water * 4 + hero.platformed * 2 + hero.pickedup,
-            progress, hero.in_control() && waited == 0 ? 0 : static_cast<int>(game.frame()),
-            static_cast<int>(hero.blocked),
+            hero.in_control() && waited == 0 ? 0 : static_cast<int>(game.frame()), static_cast<int>(hero.blocked),
             // What he stands on, as it tips or travels: a seesaw that he landed on hard throws him higher.
             ride ? whole(ride->velocity.x()) : 100, ride ? whole(ride->velocity.y()) : 100, ground_in_place(game), line,
             platform_near(game)};
@@ -214,7 +215,7 @@ void Explorer::run() {
 /// Keeps a state unless one as healthy and as far on was kept like it.
 void Explorer::push(std::unique_ptr<Game> game, int progress, int waited, int cleared) {
     const Merit merit{game->global.health, progress, harm_done(*game)};
-    const Likeness like = likeness(*game, progress, waited);
+    const Likeness like = likeness(*game, waited);
     const auto [kept, first] = seen_.try_emplace(like, merit);
     Merit& best = kept->second;
     if (!first && best.covers(merit)) return;
@@ -290,7 +291,8 @@ bool Explorer::stirring(const Game& before, const Game& after) {
     const Hero& hero = after.hero();
     for (const Object& object : after.each<Object>()) {
         if (&object == &hero || object.is<enemy>() || object.is<weapon>() ||
-            distance_between(object.position(), hero.position()) > stirring_near)
+            distance_between(object.position(), hero.position()) >
+                (object.is<platform>() ? platform_sighted : stirring_near))
             continue;
         const Object* was = before.find_even_asleep(Ref<>(object));
         if (!was || distance_between(was->position(), object.position()) > 0.5) return true;

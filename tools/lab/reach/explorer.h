@@ -24,13 +24,13 @@ struct Counted {
 };
 
 /// States that agree in this take the hero to the same places: where he is, or the oven that he has been made into,
-/// how he moves, what he carries, whether he blinks from a blow, how many switches, chests and the like have been
-/// used, the ground that gadgets have laid or taken away, the line of a conversation, and where the nearest platform
-/// that travels has got to. A held hero is new in every
-/// step, and so is one who waits for what moves beside him.
-using Likeness = std::array<int, 13>;
+/// how he moves, what he carries, whether he blinks from a blow, the ground that gadgets have laid or taken away, the
+/// line of a conversation, and where the nearest platform that travels has got to. A held hero is new in every step,
+/// and so is one who waits for what moves beside him. Of like states, the one that has used more is the better.
+using Likeness = std::array<int, 12>;
 
-/// What makes one of two like states the better: more health, more used, and more harm done to enemies still alive.
+/// What makes one of two like states the better: more health, more used (switches, chests and the like, things
+/// carried off, and what scenes took away), and more harm done to enemies still alive.
 struct Merit {
     int health, progress, harm;
 
