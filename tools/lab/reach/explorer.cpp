@@ -212,15 +212,15 @@ void Explorer::run() {
     seconds = std::chrono::duration<double>(Clock::now() - began).count();
 }
 
-/// Keeps a state unless one as healthy and as far on was kept like it.
+/// Keeps a state unless one as healthy and as far on was kept like it. Of those kept like it, it outdoes those that
+/// it covers; the others, each better in some way, stay.
 void Explorer::push(std::unique_ptr<Game> game, int progress, int waited, int cleared) {
     const Merit merit{game->global.health, progress, harm_done(*game)};
     const Likeness like = likeness(*game, waited);
-    const auto [kept, first] = seen_.try_emplace(like, merit);
-    Merit& best = kept->second;
-    if (!first && best.covers(merit)) return;
-    best = {std::max(best.health, merit.health), std::max(best.progress, merit.progress),
-            std::max(best.harm, merit.harm)};
+    std::vector<Merit>& kept = seen_[like];
+    if (std::ranges::any_of(kept, [&](const Merit& other) { return other.covers(merit); })) return;
+    std::erase_if(kept, [&](const Merit& other) { return merit.covers(other); });
+    kept.push_back(merit);
     if (steered(*game)) {
         const Object* mover = steered_oven(*game);
         if (!mover) mover = &game->hero();
@@ -237,11 +237,8 @@ Explorer::State Explorer::pop() {
         while (!bucket->empty()) {
             State state = std::move(bucket->front());
             bucket->pop_front();
-            const Merit& best = seen_.at(state.likeness);
-            const Merit& own = state.merit;
-            const bool outdone =
-                best.covers(own) && (best.health > own.health || best.progress > own.progress || best.harm > own.harm);
-            if (!outdone) return state;
+            const std::vector<Merit>& kept = seen_.at(state.likeness);
+            if (std::ranges::find(kept, state.merit) != kept.end()) return state;
         }
     }
     return {};

@@ -38,6 +38,7 @@ struct Merit {
     bool covers(const Merit& other) const {
         return health >= other.health && progress >= other.progress && harm >= other.harm;
     }
+    bool operator==(const Merit&) const = default;
 };
 
 struct Limits {
@@ -75,8 +76,8 @@ private:
     };
     /// By health, so that he goes everywhere that he can go unharmed before he goes where it costs him a heart.
     std::array<std::deque<State>, upgraded_health / health_per_heart + 1> open_;
-    std::map<Likeness, Merit> seen_;
-    std::map<ObjectId, Point> homes_;  ///< Of the things to carry, at the start.
+    std::map<Likeness, std::vector<Merit>> seen_;  ///< Of like states, those that no other has outdone.
+    std::map<ObjectId, Point> homes_;              ///< Of the things to carry, at the start.
     std::vector<Ref<>> cast_;  ///< The room's own things that a scene might take away, as a van that drives off.
 
     void push(std::unique_ptr<Game> game, int progress, int waited, int cleared);
