@@ -28,6 +28,8 @@ constexpr int longest_ride = 80;
 constexpr double stirring_near = 160;
 /// A platform that travels is waited for from farther off, as a lift from the foot of its shaft.
 constexpr double platform_sighted = 320;
+/// How far such a platform goes to have got somewhere else.
+constexpr double platform_stage = 64;
 /// How near something must be for him to put down what he carries by it.
 constexpr double gadget_near = 32;
 
@@ -88,7 +90,7 @@ int platform_near(const Game& game) {
         }
     }
     if (!nearest) return 0;
-    const int across = whole(nearest->x / cell), high = whole(nearest->y / cell);
+    const int across = whole(nearest->x / platform_stage), high = whole(nearest->y / platform_stage);
     return (across * 1000 + high) * 4 + (nearest->velocity.x() > 0) * 2 + (nearest->velocity.y() > 0);
 }
 
