@@ -180,8 +180,9 @@ void Explorer::run() {
         if (seconds > limits_.seconds) break;
         if (std::ranges::all_of(counted, &Counted::reached)) break;  // Nothing is left to find.
         const State state = pop();
-        const auto& [from, like, merit, waited, cleared] = state;
+        const std::unique_ptr<Game>& from = state.game;
         if (!from) break;
+        const int waited = state.waited, cleared = state.cleared;
         for (const auto& [move, aimed] : moves(*from)) {
             auto game = std::make_unique<Game>(*from);
             for (int frame = 0; frame < 2 * frames_per_half && !game->change_pending(); ++frame) {
