@@ -44,7 +44,7 @@ add_run(new-game-to-world-2 Menu Intro1 Intro2 Prologue_bolton Prologue_orbit Pr
 add_run(perfect-world-1 Level_1a Level_1b Level_1c perfect/Level_1d)
 
 # Every fruit and enemy that the tally counts, reached by play, in rooms that a search goes through quickly.
-add_test(NAME reach COMMAND acornaut-lab reach Level_1a Level_4c Level_5e --jobs 3)
+add_test(NAME reach COMMAND acornaut-lab reach Level_1a Level_4c Level_5e Level_6a --jobs 3)
 
 foreach(room ${room_sources})
   get_filename_component(name ${room} NAME_WE)

@@ -4,8 +4,10 @@
 #include "support/play.h"
 
 namespace acornaut {
+class moving_platform;
 class Mushroom;
 class score_apple;
+class turnblock;
 }  // namespace acornaut
 
 namespace acornaut::lab {
@@ -44,6 +46,21 @@ TEST(Reach, TakesWhatJumpsReachAndNothingBeyond) {
         ASSERT_NE(one, std::end(cases));
         EXPECT_EQ(counted.reached, one->reached) << one->what;
     }
+}
+
+/// A fruit over every jump, that a slow lift takes him up to; when he comes by, the lift is out of sight at the top.
+TEST(Reach, WaitsForALiftToComeDown) {
+    TestRoom room(Room::Level_practice, 640, 400);
+    room.without_floor().hero_at({96, 368});
+    room.fill<block>({0, 368}, 640, 32);
+    room.place<turnblock>({400, 16}).place<turnblock>({400, 336});
+    room.place<moving_platform>({400, 40}, {{"speed_y", "-0.5"}}, {3, 1});
+    room.place<score_apple>({424, 20});
+    Play play(room);
+    Explorer explorer(play.game, {.states = 100000, .seconds = 60});
+    ASSERT_EQ(explorer.counted.size(), 1U);
+    explorer.run();
+    EXPECT_TRUE(explorer.counted[0].reached);
 }
 
 }  // namespace

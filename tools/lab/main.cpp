@@ -64,7 +64,8 @@ constexpr Command commands[]{
     objects that pile up, or a hero held for good.)"},
     {"reach", reach_command, R"([ROOM]... [--states N] [--seconds S] [--seed S] [--jobs N] [--shot OUT.png]
     Plays the rooms, or all rooms, from their start by search: copies of the game try short moves, and each that
-    takes the hero somewhere new goes on, up to N states (a million) or S seconds (60) a room, N rooms at a time (3).
+    takes the hero somewhere new goes on, until all is found, or up to N states (a million) or S seconds (60) a room,
+    N rooms at a time (3).
     Prints the fruit taken and the enemies beaten of those that the world's tally counts, and the ways out found,
     and lists what was never reached. Fails if anything counted was not. --shot marks on a map of the room where
     he went, and what he took and missed; of several rooms, each room's name goes before the extension.)"},

@@ -5,23 +5,31 @@
 #include "core/console/console.h"
 #include "core/contracts/carried.h"
 #include "core/contracts/enemy.h"
+#include "core/speech/dialog.h"
 #include "core/terrain/blocks.h"
 #include "items/trade/stall.h"
+#include "story/woods/microwave.h"
 
 namespace acornaut::lab {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// How near two places are to be the same, and two vertical speeds.
-constexpr double cell = 16, speed_step = 4;
+/// How near two places are to be the same, and two vertical speeds. The oven hops by less than a cell.
+constexpr double cell = 16, speed_step = 4, oven_cell = 4;
 /// How far a throw is aimed, and how long its shot is followed to see what it hits.
 constexpr double aim_across = 260, aim_level = 40, aim_up = 200, aim_up_across = 120;
 constexpr int shot_frames = 30;
 /// How long he may stand and wait for what moves near him, as a seesaw's weight or a platform on its way, in moves;
 /// and how near.
 constexpr int longest_wait = 40;
+/// On a platform that travels, he may ride it there and back, as a lift that he boarded on its way down.
+constexpr int longest_ride = 80;
 constexpr double stirring_near = 160;
+/// A platform that travels is waited for from farther off, as a lift from the foot of its shaft.
+constexpr double platform_sighted = 320;
+/// How far such a platform goes to have got somewhere else.
+constexpr double platform_stage = 64;
 /// How near something must be for him to put down what he carries by it.
 constexpr double gadget_near = 32;
 
@@ -61,17 +69,76 @@ std::vector<Counted> counted_in(const Game& game) {
     return counted;
 }
 
-Likeness likeness(const Game& game, int progress, int waited) {
+/// The platform that he stands on, if any.
+const Object* ride_of(const Game& game) {
+    const Hero& hero = game.hero();
+    const owblock* under = hero.grounded() ? game.find(hero.owblock_id) : nullptr;
+    return under && under->is<platform>() ? under : nullptr;
+}
+
+/// Where the nearest platform that travels is, and which way it goes, as a lift that he may wait for: he goes
+/// elsewhere once it has come.
+int platform_near(const Game& game) {
+    const Hero& hero = game.hero();
+    const platform* nearest = nullptr;
+    double best = platform_sighted;
+    for (const platform& ride : game.each<platform>()) {
+        const double apart = distance_between(ride.position(), hero.position());
+        if (apart < best && !ride.velocity.still()) {
+            nearest = &ride;
+            best = apart;
+        }
+    }
+    if (!nearest) return 0;
+    const int across = whole(nearest->x / platform_stage), high = whole(nearest->y / platform_stage);
+    return (across * 1000 + high) * 4 + (nearest->velocity.x() > 0) * 2 + (nearest->velocity.y() > 0);
+}
+
+/// The oven that the witch turned him into, once it is his to steer.
+const Microwave* steered_oven(const Game& game) {
+    const Microwave* oven = game.first<Microwave>();
+    return oven && oven->active ? oven : nullptr;
+}
+
+/// He, or the oven that he has been made into, goes where the keys say.
+bool steered(const Game& game) { return game.hero().in_control() || steered_oven(game); }
+
+/// The pieces of ground that stand where they were made. A gadget that lays ground, as a fountain that freezes, or
+/// takes it away, as a trap door that swings open, changes their number; what rides and crumbles does not count.
+int ground_in_place(const Game& game) {
+    int pieces = 0;
+    for (const block& piece : game.each<block>()) pieces += piece.position() == piece.home;
+    for (const owblock& piece : game.each<owblock>()) pieces += !piece.is<platform>() && piece.position() == piece.home;
+    return pieces;
+}
+
+Likeness likeness(const Game& game, int waited) {
+    const dialog* talk = game.first<dialog>();
+    const int line = talk ? talk->index : 0;
+    if (const Microwave* oven = steered_oven(game)) {
+        return {whole(oven->x / oven_cell),
+                whole(oven->y / oven_cell),
+                oven->grounded() ? 100 : whole(oven->velocity.y() / speed_step),
+                -1,
+                oven->water,
+                waited == 0 ? 0 : static_cast<int>(game.frame()),
+                0,
+                100,
+                100,
+                ground_in_place(game),
+                line,
+                0};
+    }
     const Hero& hero = game.hero();
     const bool air = !hero.grounded();
     const int attack = hero.attack == attack_shoot ? attack_free : hero.attack;
-    const owblock* under = hero.grounded() ? game.find(hero.owblock_id) : nullptr;
-    const Object* ride = under && under->is<platform>() ? under : nullptr;
+    const Object* ride = ride_of(game);
     return {whole(hero.x / cell), whole(hero.y / cell), air ? whole(hero.velocity.y() / speed_step) : 100,
-            attack * 2 + (air && hero.off1), hero.water * 4 + hero.platformed * 2 + hero.pickedup, progress,
+            attack * 2 + (air && hero.off1), hero.hit * 8 + hero.water * 4 + hero.platformed * 2 + hero.pickedup,
             hero.in_control() && waited == 0 ? 0 : static_cast<int>(game.frame()), static_cast<int>(hero.blocked),
             // What he stands on, as it tips or travels: a seesaw that he landed on hard throws him higher.
-            ride ? whole(ride->velocity.x()) : 100, ride ? whole(ride->velocity.y()) : 100};
+            ride ? whole(ride->velocity.x()) : 100, ride ? whole(ride->velocity.y()) : 100, ground_in_place(game), line,
+            platform_near(game)};
 }
 
 }  // namespace
@@ -87,18 +154,35 @@ Explorer::Explorer(const Game& start, Limits limits)
     Game awake = start;
     awake.wake_all<Carried>();
     for (const Carried& thing : awake.each<Carried>()) homes_.emplace(thing.id(), thing.position());
+    std::set<ObjectId> tallied;
+    for (const Counted& one : counted) tallied.insert(one.ref.id());
+    for (const Object& object : start.each<Object>()) {
+        if (object.is<Hero>() || object.is<enemy>() || object.is<weapon>() || object.is<Carried>() ||
+            object.is<block>() || object.is<owblock>() || tallied.contains(object.id()))
+            continue;
+        cast_.emplace_back(object);
+    }
+}
+
+/// How many of the room's own things are gone. A scene may have taken them away, as the van that drives off once its
+/// prisoner has spoken, and opened the way on.
+int Explorer::cleared_by_scene(const Game& game) const {
+    return static_cast<int>(std::ranges::count_if(cast_, [&](Ref<> ref) { return !game.find_even_asleep(ref); }));
 }
 
 void Explorer::run() {
     const auto began = Clock::now();
     auto start = std::make_unique<Game>(start_);
     start->shows_particles = false;
-    push(std::move(start), 0, 0);
+    push(std::move(start), 0, 0, 0);
     while (states < limits_.states) {
         seconds = std::chrono::duration<double>(Clock::now() - began).count();
         if (seconds > limits_.seconds) break;
-        const auto [from, waited] = pop();
+        if (std::ranges::all_of(counted, &Counted::reached)) break;  // Nothing is left to find.
+        const State state = pop();
+        const std::unique_ptr<Game>& from = state.game;
         if (!from) break;
+        const int waited = state.waited, cleared = state.cleared;
         for (const auto& [move, aimed] : moves(*from)) {
             auto game = std::make_unique<Game>(*from);
             for (int frame = 0; frame < 2 * frames_per_half && !game->change_pending(); ++frame) {
@@ -112,47 +196,52 @@ void Explorer::run() {
             const Hero& hero = game->hero();
             if (hero.dead() || game->global.health <= 0) continue;
             if (game->exists<Stall>() && !from->exists<Stall>()) continue;
-            const int progress = note(*game);
+            // What a scene took away is known once he is given back control.
+            const int gone = !steered(*from) && steered(*game) ? cleared_by_scene(*game) : cleared;
+            const int progress = note(*game) + gone;
             if (aimed) follow_shot(*game);
             const bool waits = move.first_half == KeySet() && move.second_half == KeySet();
-            if (waits && waited >= longest_wait) continue;
+            const Object* ride = ride_of(*game);
+            const bool rides = ride && !ride->velocity.still();
+            if (waits && waited >= (rides ? longest_ride : longest_wait)) continue;
             // Once something stirs, he may wait for it to come back, or to come down; and he may hang on, as on a
             // chain that works something while he pulls it.
             const bool hangs = game->hero().attack == attack_hang;
-            push(std::move(game), progress, waits && (waited > 0 || hangs || stirring(*from, *game)) ? waited + 1 : 0);
+            push(std::move(game), progress, waits && (waited > 0 || hangs || stirring(*from, *game)) ? waited + 1 : 0,
+                 gone);
         }
     }
     exhausted = std::ranges::all_of(open_, &std::deque<State>::empty);
     seconds = std::chrono::duration<double>(Clock::now() - began).count();
 }
 
-/// Keeps a state unless one as healthy and as far on was kept like it.
-void Explorer::push(std::unique_ptr<Game> game, int progress, int waited) {
-    const Hero& hero = game->hero();
+/// Keeps a state unless one as healthy and as far on was kept like it. Of those kept like it, it outdoes those that
+/// it covers; the others, each better in some way, stay.
+void Explorer::push(std::unique_ptr<Game> game, int progress, int waited, int cleared) {
     const Merit merit{game->global.health, progress, harm_done(*game)};
-    const Likeness like = likeness(*game, progress, waited);
-    const auto [kept, first] = seen_.try_emplace(like, merit);
-    Merit& best = kept->second;
-    if (!first && best.covers(merit)) return;
-    best = {std::max(best.health, merit.health), std::max(best.progress, merit.progress),
-            std::max(best.harm, merit.harm)};
-    if (hero.in_control()) cells.emplace(whole(hero.x / 16), whole(hero.y / 16));
+    const Likeness like = likeness(*game, waited);
+    std::vector<Merit>& kept = seen_[like];
+    if (std::ranges::any_of(kept, [&](const Merit& other) { return other.covers(merit); })) return;
+    std::erase_if(kept, [&](const Merit& other) { return merit.covers(other); });
+    kept.push_back(merit);
+    if (steered(*game)) {
+        const Object* mover = steered_oven(*game);
+        if (!mover) mover = &game->hero();
+        cells.emplace(whole(mover->x / 16), whole(mover->y / 16));
+    }
     ++states;
     const auto bucket = std::clamp<std::ptrdiff_t>(merit.health / health_per_heart, 0, std::ssize(open_) - 1);
-    open_[bucket].push_back({std::move(game), like, merit, waited});
+    open_[bucket].push_back({std::move(game), like, merit, waited, cleared});
 }
 
 /// The oldest of the healthiest states that no later one has outdone.
-std::pair<std::unique_ptr<Game>, int> Explorer::pop() {
+Explorer::State Explorer::pop() {
     for (auto bucket = open_.rbegin(); bucket != open_.rend(); ++bucket) {
         while (!bucket->empty()) {
             State state = std::move(bucket->front());
             bucket->pop_front();
-            const Merit& best = seen_.at(state.likeness);
-            const Merit& own = state.merit;
-            const bool outdone =
-                best.covers(own) && (best.health > own.health || best.progress > own.progress || best.harm > own.harm);
-            if (!outdone) return {std::move(state.game), state.waited};
+            const std::vector<Merit>& kept = seen_.at(state.likeness);
+            if (std::ranges::find(kept, state.merit) != kept.end()) return state;
         }
     }
     return {};
@@ -202,7 +291,8 @@ bool Explorer::stirring(const Game& before, const Game& after) {
     const Hero& hero = after.hero();
     for (const Object& object : after.each<Object>()) {
         if (&object == &hero || object.is<enemy>() || object.is<weapon>() ||
-            distance_between(object.position(), hero.position()) > stirring_near)
+            distance_between(object.position(), hero.position()) >
+                (object.is<platform>() ? platform_sighted : stirring_near))
             continue;
         const Object* was = before.find_even_asleep(Ref<>(object));
         if (!was || distance_between(was->position(), object.position()) > 0.5) return true;
@@ -231,11 +321,25 @@ bool by_a_gadget(const Game& game) {
     return false;
 }
 
+/// The oven hops, and leans while it is in the air; switched on in water, it blows up and frees him. What is said
+/// meanwhile is read on.
+std::vector<std::pair<Move, bool>> oven_moves(const Microwave& oven, bool talk) {
+    std::vector<std::pair<Move, bool>> moves;
+    for (const KeySet way : {KeySet(Key::right), KeySet(Key::left), KeySet()}) {
+        moves.push_back({{way | Key::space, way}, false});
+        moves.push_back({{way, way}, false});
+    }
+    if (oven.water) moves.push_back({{Key::shift, {}}, false});
+    if (talk) moves.push_back({{Key::enter, {}}, false});
+    return moves;
+}
+
 }  // namespace
 
 /// A player's moves, with a use of what he stands by, and throws aimed at the enemies not yet beaten that are
 /// within a throw, to the side or above.
 std::vector<std::pair<Move, bool>> Explorer::moves(const Game& game) const {
+    if (const Microwave* oven = steered_oven(game)) return oven_moves(*oven, game.exists<dialog>());
     const Hero& hero = game.hero();
     std::vector<std::pair<Move, bool>> moves;
     for (const Move& move : moves_for(hero, false, false)) moves.emplace_back(move, false);

@@ -23,12 +23,14 @@ struct Counted {
     bool reached = false;
 };
 
-/// States that agree in this take the hero to the same places: where he is, how he moves, what he carries, and how
-/// many switches, chests and the like have been used. A held hero is new in every step, and so
-/// is one who waits for what moves beside him.
-using Likeness = std::array<int, 10>;
+/// States that agree in this take the hero to the same places: where he is, or the oven that he has been made into,
+/// how he moves, what he carries, whether he blinks from a blow, the ground that gadgets have laid or taken away, the
+/// line of a conversation, and where the nearest platform that travels has got to. A held hero is new in every step,
+/// and so is one who waits for what moves beside him. Of like states, the one that has used more is the better.
+using Likeness = std::array<int, 12>;
 
-/// What makes one of two like states the better: more health, more used, and more harm done to enemies still alive.
+/// What makes one of two like states the better: more health, more used (switches, chests and the like, things
+/// carried off, and what scenes took away), and more harm done to enemies still alive.
 struct Merit {
     int health, progress, harm;
 
@@ -36,6 +38,7 @@ struct Merit {
     bool covers(const Merit& other) const {
         return health >= other.health && progress >= other.progress && harm >= other.harm;
     }
+    bool operator==(const Merit&) const = default;
 };
 
 struct Limits {
@@ -69,14 +72,17 @@ private:
         Likeness likeness;
         Merit merit;
         int waited;
+        int cleared;  ///< Of the cast, how many were gone when he was last given back control.
     };
     /// By health, so that he goes everywhere that he can go unharmed before he goes where it costs him a heart.
     std::array<std::deque<State>, upgraded_health / health_per_heart + 1> open_;
-    std::map<Likeness, Merit> seen_;
-    std::map<ObjectId, Point> homes_;  ///< Of the things to carry, at the start.
+    std::map<Likeness, std::vector<Merit>> seen_;  ///< Of like states, those that no other has outdone.
+    std::map<ObjectId, Point> homes_;              ///< Of the things to carry, at the start.
+    std::vector<Ref<>> cast_;  ///< The room's own things that a scene might take away, as a van that drives off.
 
-    void push(std::unique_ptr<Game> game, int progress, int waited);
-    std::pair<std::unique_ptr<Game>, int> pop();
+    void push(std::unique_ptr<Game> game, int progress, int waited, int cleared);
+    State pop();
+    int cleared_by_scene(const Game& game) const;
     bool beaten(const Counted& one, const Game& game) const;
     int note(const Game& game);
     int harm_done(const Game& game) const;

@@ -54,7 +54,9 @@ bool reach(const std::string& name, Limits limits, int seed, const std::optional
     };
     std::cout << "fruit " << tally(true) << ", enemies " << tally(false) << "; " << explorer.states << " states in "
               << real_to_text(std::round(explorer.seconds * 10) / 10) << " s, "
-              << (explorer.exhausted ? "all within reach seen" : "stopped short");
+              << (explorer.exhausted                                         ? "all within reach seen"
+                  : std::ranges::all_of(explorer.counted, &Counted::reached) ? "all found"
+                                                                             : "stopped short");
     for (const auto& [to, count] : explorer.exits) std::cout << "; way out to " << name_of(to);
     std::cout << '\n';
     if (explorer.more_fruit || explorer.more_enemies) {
