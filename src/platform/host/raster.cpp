@@ -238,6 +238,8 @@ void warp(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, SDL_
     };
     const Side side_x(source.w), side_y(source.h);
     const bool steppable = tints.one && side_x.fits(per_column.x * count) && side_y.fits(per_column.y * count);
+    const Fixed step_x = steppable ? side_x.fixed(per_column.x) : 0,
+                step_y = steppable ? side_y.fixed(per_column.y) : 0;
 
     // The sheet's gutter makes it safe to read one pixel past the source.
     const auto sample = [&](Tap column, Tap row) {
@@ -258,8 +260,7 @@ void warp(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, SDL_
     };
     const auto stepped_row = [&](auto add, auto tint_of, int y, Point start) {
         Pixel* out = row_of(target, y) + left;
-        const Fixed from_x = side_x.fixed(start.x), step_x = side_x.fixed(per_column.x);
-        const Fixed from_y = side_y.fixed(start.y), step_y = side_y.fixed(per_column.y);
+        const Fixed from_x = side_x.fixed(start.x), from_y = side_y.fixed(start.y);
         const auto steps = [&](Fixed Side::*low, Fixed Side::*high) {
             const auto [first_x, last_x] = steps_between(from_x, step_x, side_x.*low, side_x.*high, count);
             const auto [first_y, last_y] = steps_between(from_y, step_y, side_y.*low, side_y.*high, count);
