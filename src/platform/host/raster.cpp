@@ -184,9 +184,9 @@ Tap fixed_tap(Fixed along) {
     return {at >> 8, unsigned(at & 255)};
 }
 
-/// The same as `tap`, for any place inside the source give or take its tolerance.
-Tap clamped_fixed_tap(Fixed along, int pixels) {
-    const int at = std::clamp(int(along >> fixed_bits) - 128, 0, (pixels - 1) * 256);
+/// The same as `tap`, for any place inside the source give or take its tolerance; `last` is `tap`'s highest.
+Tap clamped_fixed_tap(Fixed along, int last) {
+    const int at = std::clamp(int(along >> fixed_bits) - 128, 0, last);
     return {at >> 8, unsigned(at & 255)};
 }
 
@@ -199,6 +199,28 @@ std::pair<int, int> steps_between(Fixed from, Fixed step, Fixed low, Fixed high,
     };
     const Fixed first = -floor_divided(from - low), last = floor_divided(high - from);
     return {int(std::clamp<Fixed>(first, 0, count)), int(std::clamp<Fixed>(last + 1, 0, count))};
+}
+
+/// The part of a sheet that a turned stamp reads: its corner pixel, the pitch of its rows, and the highest places that
+/// `tap` gives across and down it.
+struct Reading {
+    const Pixel* corner;
+    int pitch, last_x, last_y;
+};
+
+/// Samples from `from` to `to` along a row, the source's places stepping from `x` and `y`. All is given by value, so
+/// that storing a pixel cannot be thought to change any of it. Unless `clamping`, every place lies half a pixel inside.
+template <bool clamping, bool additive, class TintOf>
+void sample_span(Pixel* out, int from, int to, Fixed x, Fixed y, Fixed step_x, Fixed step_y, Reading source,
+                 TintOf tint_of) {
+    for (int i = from; i < to; ++i, x += step_x, y += step_y) {
+        const Tap column = clamping ? clamped_fixed_tap(x, source.last_x) : fixed_tap(x);
+        const Tap row = clamping ? clamped_fixed_tap(y, source.last_y) : fixed_tap(y);
+        // The sheet's gutter makes it safe to read one pixel past the source.
+        const Pixel* upper = source.corner + row.pixel * source.pitch + column.pixel;
+        const Pixel pixel = filtered(upper, upper + source.pitch, column.weight, row.weight);
+        if (pixel != 0) put<additive>(out[i], tint_of(pixel));
+    }
 }
 
 /// Any other stamp: each pixel under it looks up where in the source it lies.
@@ -222,13 +244,11 @@ void warp(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, SDL_
     // bits: first where the source begins, then half a pixel inside it, where the filter's taps need no clamping,
     // then out to where it ends. Before and after, it need not look.
     struct Side {
-        int pixels;
         double scale;
         Fixed inner_low, inner_high, outer_low, outer_high;
 
         explicit Side(int pixels)
-            : pixels(pixels),
-              scale(std::ldexp(pixels * 256., fixed_bits)),
+            : scale(std::ldexp(pixels * 256., fixed_bits)),
               inner_low(Fixed(128) << fixed_bits),
               inner_high((Fixed((pixels - 1) * 256 + 128) << fixed_bits) + (Fixed(1) << fixed_bits) - 1),
               outer_low(fixed(-tolerance)),
@@ -271,22 +291,14 @@ void warp(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, SDL_
         const auto [inner_first, inner_last] = steps(&Side::inner_low, &Side::inner_high);
         const int first = inner_first < inner_last ? inner_first : outer_last;
         const int last = inner_first < inner_last ? inner_last : outer_last;
-        const auto put_sampled = [&](Pixel& onto, Pixel pixel) {
-            if (pixel != 0) put<add>(onto, tint_of(pixel));
+        const Reading reading{corner_pixel, pitch, (source.w - 1) * 256, (source.h - 1) * 256};
+        const auto span = [&](auto clamping, int from, int to) {
+            sample_span<clamping, add>(out, from, to, from_x + step_x * from, from_y + step_y * from, step_x, step_y,
+                                       reading, tint_of);
         };
-        const auto clamped = [&](int from, int to) {
-            Fixed along_x = from_x + step_x * from, along_y = from_y + step_y * from;
-            for (int i = from; i < to; ++i, along_x += step_x, along_y += step_y) {
-                put_sampled(out[i], sample(clamped_fixed_tap(along_x, side_x.pixels),
-                                           clamped_fixed_tap(along_y, side_y.pixels)));
-            }
-        };
-        clamped(outer_first, first);
-        Fixed along_x = from_x + step_x * first, along_y = from_y + step_y * first;
-        for (int i = first; i < last; ++i, along_x += step_x, along_y += step_y) {
-            put_sampled(out[i], sample(fixed_tap(along_x), fixed_tap(along_y)));
-        }
-        clamped(last, outer_last);
+        span(std::true_type{}, outer_first, first);
+        span(std::false_type{}, first, last);
+        span(std::true_type{}, last, outer_last);
     };
     blending(stamp.additive, [&](auto add) {
         tinting(tints.corners[0], [&](auto tint_of) {
@@ -391,6 +403,54 @@ Crossing cross(const Vertex& upper, const Vertex& lower, double y) {
                                 upper.alpha + (lower.alpha - upper.alpha) * along))};
 }
 
+/// How a side of a picture meets a side of the place it is stretched into, in 2^-16ths of a source pixel: where the
+/// first pixel's centre falls and the step to the next, and how many pixels at either end lie so near the picture's
+/// edge that they take its edge pixel whole.
+struct Stretching {
+    int count, step, before = 0, after = 0;
+    std::int64_t start;
+
+    Stretching(int from, int to)
+        : count(to),
+          step(int((std::uint32_t(from) << 16) / std::uint32_t(to))),
+          start((((std::int64_t(step) << 15) + 0x8000) >> 16) - 0x8000) {
+        for (std::int64_t at = start, i = 0; i < to; ++i, at += step) {
+            before += at < 0;
+            after += at >= 0 && int(at >> 16) > from - 2;
+        }
+    }
+    /// The source pixel before the `i`th pixel's centre, and how far on toward the next, from 0 to 128.
+    std::pair<int, unsigned> tap(int i, int from) const {
+        if (i < before) return {0, 0};
+        if (i >= count - after) return {from - 2, 128};
+        const std::int64_t at = start + std::int64_t(step) * i;
+        return {int(at >> 16), unsigned(at >> 9 & 127)};
+    }
+};
+
+/// A pixel's four channels in two numbers, two to each, with 32 bits to a channel: room enough to mix in two steps
+/// with weights of seven bits and round only once.
+struct Split {
+    static constexpr std::uint64_t lanes = 0x000000ff000000ff;
+    std::uint64_t even, odd;
+
+    explicit Split(Pixel pixel)
+        : even((pixel | std::uint64_t(pixel) << 16) & lanes),
+          odd((pixel >> 8 | std::uint64_t(pixel >> 8) << 16) & lanes) {}
+    Split(std::uint64_t even, std::uint64_t odd) : even(even), odd(odd) {}
+
+    /// Weighed, 128 in all, and left 128 times as large.
+    static Split mixed(Split from, Split to, unsigned amount) {
+        return {from.even * (128 - amount) + to.even * amount, from.odd * (128 - amount) + to.odd * amount};
+    }
+    /// Two that `mixed` made, mixed again and brought back to a pixel.
+    static Pixel joined(Split from, Split to, unsigned amount) {
+        const Split both = mixed(from, to, amount);
+        const std::uint64_t even = both.even >> 14 & lanes, odd = both.odd >> 14 & lanes;
+        return Pixel(even | even >> 16) | Pixel(odd | odd >> 16) << 8;
+    }
+};
+
 }  // namespace
 
 RasterSheet::RasterSheet(Owned<SDL_Surface> straight) : surface(std::move(straight)) {
@@ -449,6 +509,25 @@ void rasterise(std::span<const Vertex, 3> triangle, bool additive, SDL_Surface& 
                 put<add>(out[x], narrow(mixed(left.colour, right.colour, int((x + 0.5 - left.x) * per_column))));
             }
         });
+    }
+}
+
+void stretch_smoothly(const SDL_Surface& picture, SDL_Surface& target, SDL_Rect place) {
+    const Stretching across(picture.w, place.w), down(picture.h, place.h);
+    thread_local std::vector<std::pair<int, unsigned>> columns;
+    thread_local std::vector<Split> rows_mixed;
+    columns.resize(place.w);
+    for (int x = 0; x < place.w; ++x) columns[x] = across.tap(x, picture.w);
+    rows_mixed.resize(picture.w, Split(0));
+    for (int y = 0; y < place.h; ++y) {
+        const auto [row, weight] = down.tap(y, picture.h);
+        const Pixel *upper = row_of(picture, row), *lower = row_of(picture, row + 1);
+        for (int x = 0; x < picture.w; ++x) rows_mixed[x] = Split::mixed(Split(upper[x]), Split(lower[x]), weight);
+        Pixel* out = row_of(target, place.y + y) + place.x;
+        for (int x = 0; x < place.w; ++x) {
+            const auto [column, amount] = columns[x];
+            out[x] = Split::joined(rows_mixed[column], rows_mixed[column + 1], amount);
+        }
     }
 }
 
