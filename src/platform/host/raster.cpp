@@ -403,54 +403,6 @@ Crossing cross(const Vertex& upper, const Vertex& lower, double y) {
                                 upper.alpha + (lower.alpha - upper.alpha) * along))};
 }
 
-/// How a side of a picture meets a side of the place it is stretched into, in 2^-16ths of a source pixel: where the
-/// first pixel's centre falls and the step to the next, and how many pixels at either end lie so near the picture's
-/// edge that they take its edge pixel whole.
-struct Stretching {
-    int count, step, before = 0, after = 0;
-    std::int64_t start;
-
-    Stretching(int from, int to)
-        : count(to),
-          step(int((std::uint32_t(from) << 16) / std::uint32_t(to))),
-          start((((std::int64_t(step) << 15) + 0x8000) >> 16) - 0x8000) {
-        for (std::int64_t at = start, i = 0; i < to; ++i, at += step) {
-            before += at < 0;
-            after += at >= 0 && int(at >> 16) > from - 2;
-        }
-    }
-    /// The source pixel before the `i`th pixel's centre, and how far on toward the next, from 0 to 128.
-    std::pair<int, unsigned> tap(int i, int from) const {
-        if (i < before) return {0, 0};
-        if (i >= count - after) return {from - 2, 128};
-        const std::int64_t at = start + std::int64_t(step) * i;
-        return {int(at >> 16), unsigned(at >> 9 & 127)};
-    }
-};
-
-/// A pixel's four channels in two numbers, two to each, with 32 bits to a channel: room enough to mix in two steps
-/// with weights of seven bits and round only once.
-struct Split {
-    static constexpr std::uint64_t lanes = 0x000000ff000000ff;
-    std::uint64_t even, odd;
-
-    explicit Split(Pixel pixel)
-        : even((pixel | std::uint64_t(pixel) << 16) & lanes),
-          odd((pixel >> 8 | std::uint64_t(pixel >> 8) << 16) & lanes) {}
-    Split(std::uint64_t even, std::uint64_t odd) : even(even), odd(odd) {}
-
-    /// Weighed, 128 in all, and left 128 times as large.
-    static Split mixed(Split from, Split to, unsigned amount) {
-        return {from.even * (128 - amount) + to.even * amount, from.odd * (128 - amount) + to.odd * amount};
-    }
-    /// Two that `mixed` made, mixed again and brought back to a pixel.
-    static Pixel joined(Split from, Split to, unsigned amount) {
-        const Split both = mixed(from, to, amount);
-        const std::uint64_t even = both.even >> 14 & lanes, odd = both.odd >> 14 & lanes;
-        return Pixel(even | even >> 16) | Pixel(odd | odd >> 16) << 8;
-    }
-};
-
 }  // namespace
 
 RasterSheet::RasterSheet(Owned<SDL_Surface> straight) : surface(std::move(straight)) {
@@ -509,25 +461,6 @@ void rasterise(std::span<const Vertex, 3> triangle, bool additive, SDL_Surface& 
                 put<add>(out[x], narrow(mixed(left.colour, right.colour, int((x + 0.5 - left.x) * per_column))));
             }
         });
-    }
-}
-
-void stretch_smoothly(const SDL_Surface& picture, SDL_Surface& target, SDL_Rect place) {
-    const Stretching across(picture.w, place.w), down(picture.h, place.h);
-    thread_local std::vector<std::pair<int, unsigned>> columns;
-    thread_local std::vector<Split> rows_mixed;
-    columns.resize(place.w);
-    for (int x = 0; x < place.w; ++x) columns[x] = across.tap(x, picture.w);
-    rows_mixed.resize(picture.w, Split(0));
-    for (int y = 0; y < place.h; ++y) {
-        const auto [row, weight] = down.tap(y, picture.h);
-        const Pixel *upper = row_of(picture, row), *lower = row_of(picture, row + 1);
-        for (int x = 0; x < picture.w; ++x) rows_mixed[x] = Split::mixed(Split(upper[x]), Split(lower[x]), weight);
-        Pixel* out = row_of(target, place.y + y) + place.x;
-        for (int x = 0; x < place.w; ++x) {
-            const auto [column, amount] = columns[x];
-            out[x] = Split::joined(rows_mixed[column], rows_mixed[column + 1], amount);
-        }
     }
 }
 

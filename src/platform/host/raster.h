@@ -29,9 +29,5 @@ private:
 
 void rasterise(const RasterSheet& sheet, const Stamp& stamp, SDL_Surface& target);
 void rasterise(std::span<const Vertex, 3> triangle, bool additive, SDL_Surface& target);
-/// The whole of `picture`, at least two pixels each way, filtered into `place`, which lies inside `target`, pixel for
-/// pixel as SDL's linear stretch gives it, but with each pair of source rows mixed once for the whole row. Both hold
-/// 32 bits a pixel.
-void stretch_smoothly(const SDL_Surface& picture, SDL_Surface& target, SDL_Rect place);
 
 }  // namespace acornaut::host

@@ -25,18 +25,8 @@ void SoftwareRenderer::target_window(SDL_Point pixels, SDL_Rect picture_place) {
 
     target(framed_picture_, pixels);
     if (!fills_window) clear(colour::black);
-    const SDL_Rect window{0, 0, pixels.x, pixels.y};
-    SDL_Rect inside;
-    const bool stretchable = picture_->w >= 2 && picture_->h >= 2 && picture_place.w > 0 && picture_place.h > 0 &&
-                             SDL_IntersectRect(&picture_place, &window, &inside) &&
-                             SDL_RectEquals(&inside, &picture_place);
-    if (same_size) {
-        SDL_BlitSurface(picture_.get(), nullptr, target_, &picture_place);
-    } else if (stretchable) {
-        stretch_smoothly(*picture_, *target_, picture_place);
-    } else {
-        SDL_SoftStretchLinear(picture_.get(), nullptr, target_, &picture_place);
-    }
+    (same_size ? SDL_BlitSurface(picture_.get(), nullptr, target_, &picture_place)
+               : SDL_SoftStretchLinear(picture_.get(), nullptr, target_, &picture_place));
 }
 
 void SoftwareRenderer::clear(Colour colour) {

@@ -255,44 +255,6 @@ TEST(Rasterise, ATurnedOrMirroredPictureCoversJustThePixelsWhoseCentresFallInsid
     }
 }
 
-TEST(StretchSmoothly, GivesWhatSdlsLinearStretchGivesWhetherItEnlargesOrShrinks) {
-    struct Case {
-        SDL_Point picture;
-        SDL_Rect place;
-    };
-    const Case cases[]{
-        {{2, 2}, {0, 0, 9, 7}},          {{7, 5}, {3, 2, 13, 9}},     {{320, 240}, {0, 0, 640, 480}},
-        {{427, 240}, {0, 60, 640, 360}}, {{100, 80}, {5, 1, 64, 50}}, {{3, 9}, {0, 0, 3, 20}},
-    };
-    std::uint32_t noise = 12345;
-    for (const Case& example : cases) {
-        const auto surface = [](SDL_Point size) {
-            return own(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGB888), "no surface");
-        };
-        const auto picture = surface(example.picture);
-        for (int y = 0; y < picture->h; ++y) {
-            for (int x = 0; x < picture->w; ++x) {
-                noise = noise * 1664525 + 1013904223;
-                static_cast<Uint32*>(picture->pixels)[y * picture->pitch / 4 + x] = noise >> 8 | 0xff000000;
-            }
-        }
-        const SDL_Point window{example.place.x + example.place.w + 2, example.place.y + example.place.h + 1};
-        const auto ours = surface(window), sdls = surface(window);
-        SDL_FillRect(ours.get(), nullptr, 0x102030);
-        SDL_FillRect(sdls.get(), nullptr, 0x102030);
-        stretch_smoothly(*picture, *ours, example.place);
-        SDL_Rect place = example.place;
-        ASSERT_EQ(SDL_SoftStretchLinear(picture.get(), nullptr, sdls.get(), &place), 0);
-        int differing = 0;
-        for (int y = 0; y < window.y; ++y) {
-            differing += std::memcmp(static_cast<const char*>(ours->pixels) + y * ours->pitch,
-                                     static_cast<const char*>(sdls->pixels) + y * sdls->pitch, window.x * 4) != 0;
-        }
-        EXPECT_EQ(differing, 0) << example.picture.x << " by " << example.picture.y << " into " << example.place.w
-                                << " by " << example.place.h;
-    }
-}
-
 TEST(SoftwareRenderer, ADamagedPictureIsAnError) {
     const ScratchFolder content;
     content.write(sheet_file("fields_fill", 1), "no picture");
