@@ -27,20 +27,39 @@ Pixel premultiplied(Colour colour, double alpha) {
     return narrow(scaled(widen(solid), unsigned(alpha * 256 + 0.5)));
 }
 
-/// Each channel scaled by the tint's. A grey tint, such as faded white or a shadow, needs only two multiplications.
-inline Pixel tinted(Pixel pixel, Pixel tint) {
-    if (const Pixel grey = tint & 255; (tint & 0xffffff) == grey * 0x010101) {
-        constexpr Wide alpha_lane = Wide(255) << 48;
-        const Wide wide = widen(pixel);
-        return narrow(scaled(wide & ~alpha_lane, grey + 1) | scaled(wide & alpha_lane, (tint >> 24) + 1));
-    }
-    // Channel by channel, in a form that the compiler does all at once.
+/// Each channel scaled by a grey tint's, such as faded white or a shadow: two multiplications.
+inline Pixel grey_tinted(Pixel pixel, Pixel tint) {
+    constexpr Wide alpha_lane = Wide(255) << 48;
+    const Wide wide = widen(pixel);
+    return narrow(scaled(wide & ~alpha_lane, (tint & 255) + 1) | scaled(wide & alpha_lane, (tint >> 24) + 1));
+}
+
+/// Each channel scaled by the tint's, in a form that the compiler does all at once.
+inline Pixel colour_tinted(Pixel pixel, Pixel tint) {
     std::array<std::uint8_t, 4> channels, tints;
     std::memcpy(channels.data(), &pixel, sizeof(Pixel));
     std::memcpy(tints.data(), &tint, sizeof(Pixel));
     for (std::size_t i = 0; i < channels.size(); ++i) channels[i] = std::uint8_t(channels[i] * (tints[i] + 1) >> 8);
     std::memcpy(&pixel, channels.data(), sizeof(Pixel));
     return pixel;
+}
+
+bool grey(Pixel tint) { return (tint & 0xffffff) == (tint & 255) * 0x010101; }
+
+inline Pixel tinted(Pixel pixel, Pixel tint) {
+    return grey(tint) ? grey_tinted(pixel, tint) : colour_tinted(pixel, tint);
+}
+
+/// Calls `draw` with what one tint does to a pixel, so that its loops ask nowhere what kind of tint it is.
+template <class Draw>
+void tinting(Pixel tint, Draw draw) {
+    if (tint == opaque_white) {
+        draw([](Pixel pixel) { return pixel; });
+    } else if (grey(tint)) {
+        draw([=](Pixel pixel) { return grey_tinted(pixel, tint); });
+    } else {
+        draw([=](Pixel pixel) { return colour_tinted(pixel, tint); });
+    }
 }
 
 /// The blend would be exact for clear and solid sources too; leaving it out for them is what makes pictures cheap.
@@ -96,7 +115,9 @@ void copy(const RasterSheet& sheet, const Stamp& stamp, Pixel tint, SDL_Surface&
                 const Pixel* pixels = in + (way > 0 ? low : high - 1);
                 if (!plain) {
                     blending(additive, [&](auto add) {
-                        for (int i = 0; i < length; ++i) put<add>(onto[i], tinted(pixels[i * way], tint));
+                        tinting(tint, [&](auto tint_of) {
+                            for (int i = 0; i < length; ++i) put<add>(onto[i], tint_of(pixels[i * way]));
+                        });
                     });
                 } else if (run.cover == RasterSheet::Run::partial) {
                     for (int i = 0; i < length; ++i) put<false>(onto[i], pixels[i * way]);
@@ -163,6 +184,12 @@ Tap fixed_tap(Fixed along) {
     return {at >> 8, unsigned(at & 255)};
 }
 
+/// The same as `tap`, for any place inside the source give or take its tolerance; `last` is `tap`'s highest.
+Tap clamped_fixed_tap(Fixed along, int last) {
+    const int at = std::clamp(int(along >> fixed_bits) - 128, 0, last);
+    return {at >> 8, unsigned(at & 255)};
+}
+
 /// The steps `i` from 0 to `count` at which `from + i * step` lies from `low` to `high`.
 std::pair<int, int> steps_between(Fixed from, Fixed step, Fixed low, Fixed high, int count) {
     if (step == 0) return from >= low && from <= high ? std::pair(0, count) : std::pair(0, 0);
@@ -172,6 +199,28 @@ std::pair<int, int> steps_between(Fixed from, Fixed step, Fixed low, Fixed high,
     };
     const Fixed first = -floor_divided(from - low), last = floor_divided(high - from);
     return {int(std::clamp<Fixed>(first, 0, count)), int(std::clamp<Fixed>(last + 1, 0, count))};
+}
+
+/// The part of a sheet that a turned stamp reads: its corner pixel, the pitch of its rows, and the highest places that
+/// `tap` gives across and down it.
+struct Reading {
+    const Pixel* corner;
+    int pitch, last_x, last_y;
+};
+
+/// Samples from `from` to `to` along a row, the source's places stepping from `x` and `y`. All is given by value, so
+/// that storing a pixel cannot be thought to change any of it. Unless `clamping`, every place lies half a pixel inside.
+template <bool clamping, bool additive, class TintOf>
+void sample_span(Pixel* out, int from, int to, Fixed x, Fixed y, Fixed step_x, Fixed step_y, Reading source,
+                 TintOf tint_of) {
+    for (int i = from; i < to; ++i, x += step_x, y += step_y) {
+        const Tap column = clamping ? clamped_fixed_tap(x, source.last_x) : fixed_tap(x);
+        const Tap row = clamping ? clamped_fixed_tap(y, source.last_y) : fixed_tap(y);
+        // The sheet's gutter makes it safe to read one pixel past the source.
+        const Pixel* upper = source.corner + row.pixel * source.pitch + column.pixel;
+        const Pixel pixel = filtered(upper, upper + source.pitch, column.weight, row.weight);
+        if (pixel != 0) put<additive>(out[i], tint_of(pixel));
+    }
 }
 
 /// Any other stamp: each pixel under it looks up where in the source it lies.
@@ -191,9 +240,9 @@ void warp(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, SDL_
     const int pitch = sheet.surface->pitch / sizeof(Pixel);
     const int count = right - left;
 
-    // Half a pixel inside the source, where the filter's taps need no clamping, a row steps through it by whole
-    // numbers. They differ from the reals only by rounding in their last bits. Outside the source, give or take a
-    // pixel, it need not look.
+    // A row steps through the source by whole numbers, which differ from the reals only by rounding in their last
+    // bits: first where the source begins, then half a pixel inside it, where the filter's taps need no clamping,
+    // then out to where it ends. Before and after, it need not look.
     struct Side {
         double scale;
         Fixed inner_low, inner_high, outer_low, outer_high;
@@ -209,49 +258,59 @@ void warp(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, SDL_
     };
     const Side side_x(source.w), side_y(source.h);
     const bool steppable = tints.one && side_x.fits(per_column.x * count) && side_y.fits(per_column.y * count);
+    const Fixed step_x = steppable ? side_x.fixed(per_column.x) : 0,
+                step_y = steppable ? side_y.fixed(per_column.y) : 0;
 
-    blending(stamp.additive, [&](auto add) {
-        const auto put_sample = [&](Pixel& onto, Tap column, Tap row, Point at) {
-            // The sheet's gutter makes it safe to read one pixel past the source.
-            const Pixel* upper = corner_pixel + row.pixel * pitch + column.pixel;
-            const Pixel pixel = filtered(upper, upper + pitch, column.weight, row.weight);
-            if (pixel == 0) return;
+    // The sheet's gutter makes it safe to read one pixel past the source.
+    const auto sample = [&](Tap column, Tap row) {
+        const Pixel* upper = corner_pixel + row.pixel * pitch + column.pixel;
+        return filtered(upper, upper + pitch, column.weight, row.weight);
+    };
+    // With tints that vary across the stamp, or far from the source, each pixel finds its place and tint in the reals.
+    const auto real_row = [&](auto add, int y, Point start) {
+        Pixel* out = row_of(target, y) + left;
+        for (int i = 0; i < count; ++i) {
+            const Point at = start + per_column * i;
+            if (outside(at.x) || outside(at.y)) continue;
+            const Pixel pixel = sample(tap(at.x, source.w), tap(at.y, source.h));
+            if (pixel == 0) continue;
             const Pixel tint = tints.one ? tints.corners[0] : tints.at(tints.column(at.x), at.y);
-            put<add>(onto, tint == opaque_white ? pixel : tinted(pixel, tint));
-        };
-        for (int y = top; y < bottom; ++y) {
-            Pixel* out = row_of(target, y) + left;
-            const Point start = per_column * (left + 0.5 - corner.x) + per_row * (y + 0.5 - corner.y);
-            const auto sampled = [&](int from, int to) {
-                for (int i = from; i < to; ++i) {
-                    const Point at = start + per_column * i;
-                    if (!outside(at.x) && !outside(at.y)) {
-                        put_sample(out[i], tap(at.x, source.w), tap(at.y, source.h), at);
-                    }
-                }
-            };
-            if (!steppable || !side_x.fits(start.x) || !side_y.fits(start.y)) {
-                sampled(0, count);
-                continue;
-            }
-            const Fixed from_x = side_x.fixed(start.x), step_x = side_x.fixed(per_column.x);
-            const Fixed from_y = side_y.fixed(start.y), step_y = side_y.fixed(per_column.y);
-            const auto steps = [&](Fixed Side::*low, Fixed Side::*high) {
-                const auto [first_x, last_x] = steps_between(from_x, step_x, side_x.*low, side_x.*high, count);
-                const auto [first_y, last_y] = steps_between(from_y, step_y, side_y.*low, side_y.*high, count);
-                return std::pair(std::max(first_x, first_y), std::min(last_x, last_y));
-            };
-            const auto [outer_first, outer_last] = steps(&Side::outer_low, &Side::outer_high);
-            const auto [inner_first, inner_last] = steps(&Side::inner_low, &Side::inner_high);
-            const int first = inner_first < inner_last ? inner_first : outer_last;
-            const int last = inner_first < inner_last ? inner_last : outer_last;
-            sampled(std::max(outer_first - 1, 0), first);
-            Fixed along_x = from_x + step_x * first, along_y = from_y + step_y * first;
-            for (int i = first; i < last; ++i, along_x += step_x, along_y += step_y) {
-                put_sample(out[i], fixed_tap(along_x), fixed_tap(along_y), {});
-            }
-            sampled(last, std::min(outer_last + 1, count));
+            put<add>(out[i], tint == opaque_white ? pixel : tinted(pixel, tint));
         }
+    };
+    const auto stepped_row = [&](auto add, auto tint_of, int y, Point start) {
+        Pixel* out = row_of(target, y) + left;
+        const Fixed from_x = side_x.fixed(start.x), from_y = side_y.fixed(start.y);
+        const auto steps = [&](Fixed Side::*low, Fixed Side::*high) {
+            const auto [first_x, last_x] = steps_between(from_x, step_x, side_x.*low, side_x.*high, count);
+            const auto [first_y, last_y] = steps_between(from_y, step_y, side_y.*low, side_y.*high, count);
+            return std::pair(std::max(first_x, first_y), std::min(last_x, last_y));
+        };
+        const auto [outer_first, outer_last] = steps(&Side::outer_low, &Side::outer_high);
+        if (outer_first >= outer_last) return;
+        const auto [inner_first, inner_last] = steps(&Side::inner_low, &Side::inner_high);
+        const int first = inner_first < inner_last ? inner_first : outer_last;
+        const int last = inner_first < inner_last ? inner_last : outer_last;
+        const Reading reading{corner_pixel, pitch, (source.w - 1) * 256, (source.h - 1) * 256};
+        const auto span = [&](auto clamping, int from, int to) {
+            sample_span<clamping, add>(out, from, to, from_x + step_x * from, from_y + step_y * from, step_x, step_y,
+                                       reading, tint_of);
+        };
+        span(std::true_type{}, outer_first, first);
+        span(std::false_type{}, first, last);
+        span(std::true_type{}, last, outer_last);
+    };
+    blending(stamp.additive, [&](auto add) {
+        tinting(tints.corners[0], [&](auto tint_of) {
+            for (int y = top; y < bottom; ++y) {
+                const Point start = per_column * (left + 0.5 - corner.x) + per_row * (y + 0.5 - corner.y);
+                if (steppable && side_x.fits(start.x) && side_y.fits(start.y)) {
+                    stepped_row(add, tint_of, y, start);
+                } else {
+                    real_row(add, y, start);
+                }
+            }
+        });
     });
 }
 
@@ -308,20 +367,26 @@ void stretch(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, S
     };
 
     blending(stamp.additive, [&](auto add) {
-        for (int y = top; y < bottom; ++y) {
-            const double at = per_row * (y + 0.5 - corner.y);
-            if (outside(at)) continue;
-            const Tap row = tap(at, source.h);
-            const Wide* upper = mixed_across(row.pixel, row.pixel + 1);
-            const Wide* lower = row.weight == 0 ? upper : mixed_across(row.pixel + 1, row.pixel);
-            Pixel* out = row_of(target, y) + first;
-            for (std::size_t i = 0; i < taps.size(); ++i) {
-                const Pixel pixel = narrow(mixed(upper[i], lower[i], row.weight));
-                if (pixel == 0) continue;
-                const Pixel tint = tints.one ? tints.corners[0] : tints.at(column_tints[i], at);
-                put<add>(out[i], tint == opaque_white ? pixel : tinted(pixel, tint));
+        tinting(tints.corners[0], [&](auto tint_of) {
+            for (int y = top; y < bottom; ++y) {
+                const double at = per_row * (y + 0.5 - corner.y);
+                if (outside(at)) continue;
+                const Tap row = tap(at, source.h);
+                const Wide* upper = mixed_across(row.pixel, row.pixel + 1);
+                const Wide* lower = row.weight == 0 ? upper : mixed_across(row.pixel + 1, row.pixel);
+                Pixel* out = row_of(target, y) + first;
+                for (std::size_t i = 0; i < taps.size(); ++i) {
+                    const Pixel pixel = narrow(mixed(upper[i], lower[i], row.weight));
+                    if (pixel == 0) continue;
+                    if (tints.one) {
+                        put<add>(out[i], tint_of(pixel));
+                        continue;
+                    }
+                    const Pixel tint = tints.at(column_tints[i], at);
+                    put<add>(out[i], tint == opaque_white ? pixel : tinted(pixel, tint));
+                }
             }
-        }
+        });
     });
 }
 

@@ -199,6 +199,62 @@ TEST(Rasterise, ATurnedPictureLandsPixelForPixelWhereItsCentresFall) {
     }
 }
 
+TEST(Rasterise, ATurnedOrMirroredPictureCoversJustThePixelsWhoseCentresFallInsideItWhereverItIsCut) {
+    // Four by four of one colour, and a clear gutter that no pixel may take any of.
+    constexpr Uint32 colour = 0xffc08040, background = 0x123456;
+    auto picture = own(SDL_CreateRGBSurfaceWithFormat(0, 5, 5, 32, SDL_PIXELFORMAT_ARGB8888), "no surface");
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            static_cast<Uint32*>(picture->pixels)[row * picture->pitch / 4 + column] =
+                row < 4 && column < 4 ? colour : 0;
+        }
+    }
+    const RasterSheet sheet(std::move(picture));
+    const auto target = own(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGB888), "no surface");
+
+    struct Case {
+        const char* what;
+        Point corner, across, down;
+    };
+    const Case cases[]{
+        {"a quarter turn cut at the left", {3.3, -0.7}, {0, 6.2}, {-6.2, 0}},
+        {"a quarter turn cut at the right and bottom", {9.6, 2.2}, {0, 6.2}, {-6.2, 0}},
+        {"a mirrored turn cut at the top", {0.4, -3.1}, {0, 9.5}, {5.3, 0}},
+        {"a mirrored turn cut at the bottom", {1.2, 6.1}, {0, -4.3}, {-3.3, 0}},
+        {"a slant cut at the left", {-2.3, 1.1}, {5.2, 3}, {-3, 5.2}},
+        {"a mirrored slant cut at the right", {4.7, 0.6}, {5.2, 3}, {3, -5.2}},
+    };
+    for (const Case& example : cases) {
+        SDL_FillRect(target.get(), nullptr, background);
+        rasterise(sheet,
+                  {.source = {0, 0, 4, 4},
+                   .corner = example.corner,
+                   .across = example.across,
+                   .down = example.down,
+                   .colours = colour::white,
+                   .alpha = 1,
+                   .additive = false},
+                  *target);
+        const Point a = example.across, d = example.down;
+        const double area = a.x * d.y - a.y * d.x;
+        int covered = 0;
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                const Point from = Point{x + 0.5, y + 0.5} - example.corner;
+                const double u = (from.x * d.y - from.y * d.x) / area, v = (a.x * from.y - a.y * from.x) / area;
+                const double margin = std::min({u, v, 1 - u, 1 - v});
+                if (std::abs(margin) < 0.01) continue;  // On the edge, either is right.
+                const Uint32 pixel = static_cast<const Uint32*>(target->pixels)[y * target->pitch / 4 + x] & 0xffffff;
+                EXPECT_EQ(pixel, margin > 0 ? colour & 0xffffff : background)
+                    << example.what << ", at " << x << ", " << y;
+                covered += margin > 0;
+            }
+        }
+        EXPECT_GT(covered, 3) << example.what;
+        EXPECT_LT(covered, 60) << example.what;
+    }
+}
+
 TEST(SoftwareRenderer, ADamagedPictureIsAnError) {
     const ScratchFolder content;
     content.write(sheet_file("fields_fill", 1), "no picture");
