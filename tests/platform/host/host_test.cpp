@@ -147,6 +147,19 @@ TEST(Rasterise, ClearSolidAndPartlyClearPixelsKeepTheirPlacesWhereverTheRowIsCut
     }
 }
 
+/// The sheet's four by four pixels at its corner, untinted, laid out from `corner` along `across` and `down`.
+void draw_turned(const RasterSheet& sheet, Point corner, Point across, Point down, SDL_Surface& target) {
+    rasterise(sheet,
+              {.source = {0, 0, 4, 4},
+               .corner = corner,
+               .across = across,
+               .down = down,
+               .colours = colour::white,
+               .alpha = 1,
+               .additive = false},
+              target);
+}
+
 TEST(Rasterise, ATurnedPictureLandsPixelForPixelWhereItsCentresFall) {
     // Four by four solid pixels, each its own colour, and a gutter.
     auto picture = own(SDL_CreateRGBSurfaceWithFormat(0, 5, 5, 32, SDL_PIXELFORMAT_ARGB8888), "no surface");
@@ -179,15 +192,7 @@ TEST(Rasterise, ATurnedPictureLandsPixelForPixelWhereItsCentresFall) {
     };
     for (const Case& example : cases) {
         SDL_FillRect(target.get(), nullptr, 0);
-        rasterise(sheet,
-                  {.source = {0, 0, 4, 4},
-                   .corner = example.corner,
-                   .across = example.across,
-                   .down = example.down,
-                   .colours = colour::white,
-                   .alpha = 1,
-                   .additive = false},
-                  *target);
+        draw_turned(sheet, example.corner, example.across, example.down, *target);
         for (int y = 0; y < 4; ++y) {
             for (int x = 0; x < 4; ++x) {
                 const SDL_Point from = example.source_of(x, y);
@@ -226,15 +231,7 @@ TEST(Rasterise, ATurnedOrMirroredPictureCoversJustThePixelsWhoseCentresFallInsid
     };
     for (const Case& example : cases) {
         SDL_FillRect(target.get(), nullptr, background);
-        rasterise(sheet,
-                  {.source = {0, 0, 4, 4},
-                   .corner = example.corner,
-                   .across = example.across,
-                   .down = example.down,
-                   .colours = colour::white,
-                   .alpha = 1,
-                   .additive = false},
-                  *target);
+        draw_turned(sheet, example.corner, example.across, example.down, *target);
         const Point a = example.across, d = example.down;
         const double area = a.x * d.y - a.y * d.x;
         int covered = 0;
