@@ -18,11 +18,7 @@ void PlaceGrid::each_bucket(const GridCells& cells, auto action) {
         action(wide_);
         return;
     }
-    for (int row = cells.top; row <= cells.bottom; ++row) {
-        for (int column = cells.left; column <= cells.right; ++column) {
-            action(buckets_[bucket_index(column, row)]);
-        }
-    }
+    each_cell(cells, [&](std::size_t bucket) { action(buckets_[bucket]); });
 }
 
 void PlaceGrid::file(Object& object) {

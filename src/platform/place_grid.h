@@ -31,16 +31,12 @@ public:
         const GridCells cells = cells_of(box);
         if (spans_too_many(cells)) return false;
         std::size_t filed = wide_.size();
-        for (int row = cells.top; row <= cells.bottom; ++row) {
-            for (int column = cells.left; column <= cells.right; ++column) filed += bucket(column, row).size();
-        }
+        each_cell(cells, [&](std::size_t bucket) { filed += buckets_[bucket].size(); });
         if (filed >= most) return false;
         for (Object* object : wide_) action(object);
-        for (int row = cells.top; row <= cells.bottom; ++row) {
-            for (int column = cells.left; column <= cells.right; ++column) {
-                for (Object* object : bucket(column, row)) action(object);
-            }
-        }
+        each_cell(cells, [&](std::size_t bucket) {
+            for (Object* object : buckets_[bucket]) action(object);
+        });
         return true;
     }
 
@@ -59,10 +55,15 @@ private:
     static bool spans_too_many(const GridCells& cells) {
         return cells.right - cells.left >= most_cells || cells.bottom - cells.top >= most_cells;
     }
-    const std::vector<Object*>& bucket(int column, int row) const { return buckets_[bucket_index(column, row)]; }
-    static std::size_t bucket_index(int column, int row) {
-        const auto mixed = static_cast<std::uint32_t>(column) * 73856093u ^ static_cast<std::uint32_t>(row) * 19349663u;
-        return mixed % bucket_count;
+    /// Calls `action` with the bucket of each of the cells in turn.
+    static void each_cell(const GridCells& cells, auto action) {
+        for (int row = cells.top; row <= cells.bottom; ++row) {
+            for (int column = cells.left; column <= cells.right; ++column) {
+                const auto mixed =
+                    static_cast<std::uint32_t>(column) * 73856093u ^ static_cast<std::uint32_t>(row) * 19349663u;
+                action(std::size_t{mixed % bucket_count});
+            }
+        }
     }
     void each_bucket(const GridCells& cells, auto action);
 

@@ -8,7 +8,7 @@
 namespace acornaut {
 namespace {
 
-constexpr auto id_of = [](const auto& object) { return object->id(); };
+using detail::id_of;
 
 auto place_of(auto& objects, ObjectId id) { return std::ranges::lower_bound(objects, id, {}, id_of); }
 

@@ -15,7 +15,12 @@ namespace acornaut {
 
 /// The phases of a frame that visit only the objects whose types handle them.
 enum class Round : std::uint8_t { begin_step, keys, tap, step, contacts, end_step };
-inline constexpr int round_count = 6;
+inline constexpr int round_count = static_cast<int>(Round::end_step) + 1;
+
+namespace detail {
+/// Every list of objects is kept in order of creation, by this.
+inline constexpr auto id_of = [](const auto& object) { return object->id(); };
+}  // namespace detail
 
 class Population {
 public:
@@ -91,7 +96,8 @@ private:
     /// Those made in the running handler: their makers may have given them another place or look.
     void file_the_young() const;
     bool looked_up_by_place(TypeId type) const;
-    /// Those awake of the type that may meet the box, each once, oldest first; false if the box is too wide.
+    /// Those awake of the type that may meet the box, each once, oldest first; false if looking at each of the type
+    /// would be as quick.
     bool near(TypeId type, const Box& box, std::vector<Object*>& found) const;
     void check_found_near(TypeId type, const Shape& shape, std::span<Object* const> found, bool oldest,
                           ObjectId except) const;
@@ -102,8 +108,7 @@ private:
     void wake_those(auto chosen);
     Object& claim(Sleeper& sleeper);
     static std::size_t place_after(const auto& list, ObjectId id) {
-        return static_cast<std::size_t>(
-            std::ranges::upper_bound(list, id, {}, [](const auto& one) { return one->id(); }) - list.begin());
+        return static_cast<std::size_t>(std::ranges::upper_bound(list, id, {}, detail::id_of) - list.begin());
     }
     static bool takes_part(TypeId type, Round round);
 

@@ -131,6 +131,7 @@ private:
     void enter_room(Room room, bool run_begins);
     void place(const Placement& placement);
 
+    auto until_a_change(auto& action);
     void visit(auto action);
     void visit(Round round, auto action);
     void run_phase(Round round, void (Object::*handler)());

@@ -24,21 +24,18 @@ double catch_up(double edge, int size, double followed, double margin, double to
 
 }  // namespace
 
-void World::visit(auto action) {
-    population_.visit([&](Object& object) {
+/// The action, for a visit that a request for another room ends.
+auto World::until_a_change(auto& action) {
+    return [this, &action](Object& object) {
         if (change_pending()) return false;
         action(object);
         return true;
-    });
+    };
 }
 
-void World::visit(Round round, auto action) {
-    population_.visit(round, [&](Object& object) {
-        if (change_pending()) return false;
-        action(object);
-        return true;
-    });
-}
+void World::visit(auto action) { population_.visit(until_a_change(action)); }
+
+void World::visit(Round round, auto action) { population_.visit(round, until_a_change(action)); }
 
 void World::advance(const Input& input) {
     if (has_quit()) return;
@@ -133,16 +130,16 @@ void World::run_touch_rules(Object& object) {
     const auto& rules = type->traits->touches;
     std::vector<Object*>& touched = touched_;
     for (const TouchRule& rule : rules) {
-        const auto candidates = population_.members(rule.other);
-        if (candidates.empty() && terrain_->members(rule.other).empty()) continue;
+        const bool no_terrain = terrain_->members(rule.other).empty();
+        if (population_.members(rule.other).empty() && no_terrain) continue;
 
         // Most find nobody near, and need not make their shapes.
         touched.clear();
         population_.gather(rule.other, object.box(), touched);
         std::erase_if(touched,
                       [&](const Object* other) { return other == &object || !population_.may_meet(object, *other); });
-        if (touched.empty() && terrain_->members(rule.other).empty()) continue;
-        const Shape& shape = object.shape();
+        if (touched.empty() && no_terrain) continue;
+        const Shape shape = object.shape();
         std::erase_if(touched, [&](const Object* other) { return !other->overlaps(shape); });
         terrain_->gather(rule.other, shape, touched);
 
