@@ -206,6 +206,12 @@ std::pair<int, int> steps_between(Fixed from, Fixed step, Fixed low, Fixed high,
 struct Reading {
     const Pixel* corner;
     int pitch, last_x, last_y;
+
+    /// The sheet's gutter makes it safe to read one pixel past the source.
+    Pixel sample(Tap column, Tap row) const {
+        const Pixel* upper = corner + row.pixel * pitch + column.pixel;
+        return filtered(upper, upper + pitch, column.weight, row.weight);
+    }
 };
 
 /// Samples from `from` to `to` along a row, the source's places stepping from `x` and `y`. All is given by value, so
@@ -216,9 +222,7 @@ void sample_span(Pixel* out, int from, int to, Fixed x, Fixed y, Fixed step_x, F
     for (int i = from; i < to; ++i, x += step_x, y += step_y) {
         const Tap column = clamping ? clamped_fixed_tap(x, source.last_x) : fixed_tap(x);
         const Tap row = clamping ? clamped_fixed_tap(y, source.last_y) : fixed_tap(y);
-        // The sheet's gutter makes it safe to read one pixel past the source.
-        const Pixel* upper = source.corner + row.pixel * source.pitch + column.pixel;
-        const Pixel pixel = filtered(upper, upper + source.pitch, column.weight, row.weight);
+        const Pixel pixel = source.sample(column, row);
         if (pixel != 0) put<additive>(out[i], tint_of(pixel));
     }
 }
@@ -261,18 +265,14 @@ void warp(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, SDL_
     const Fixed step_x = steppable ? side_x.fixed(per_column.x) : 0,
                 step_y = steppable ? side_y.fixed(per_column.y) : 0;
 
-    // The sheet's gutter makes it safe to read one pixel past the source.
-    const auto sample = [&](Tap column, Tap row) {
-        const Pixel* upper = corner_pixel + row.pixel * pitch + column.pixel;
-        return filtered(upper, upper + pitch, column.weight, row.weight);
-    };
+    const Reading reading{corner_pixel, pitch, (source.w - 1) * 256, (source.h - 1) * 256};
     // With tints that vary across the stamp, or far from the source, each pixel finds its place and tint in the reals.
     const auto real_row = [&](auto add, int y, Point start) {
         Pixel* out = row_of(target, y) + left;
         for (int i = 0; i < count; ++i) {
             const Point at = start + per_column * i;
             if (outside(at.x) || outside(at.y)) continue;
-            const Pixel pixel = sample(tap(at.x, source.w), tap(at.y, source.h));
+            const Pixel pixel = reading.sample(tap(at.x, source.w), tap(at.y, source.h));
             if (pixel == 0) continue;
             const Pixel tint = tints.one ? tints.corners[0] : tints.at(tints.column(at.x), at.y);
             put<add>(out[i], tint == opaque_white ? pixel : tinted(pixel, tint));
@@ -291,7 +291,6 @@ void warp(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, SDL_
         const auto [inner_first, inner_last] = steps(&Side::inner_low, &Side::inner_high);
         const int first = inner_first < inner_last ? inner_first : outer_last;
         const int last = inner_first < inner_last ? inner_last : outer_last;
-        const Reading reading{corner_pixel, pitch, (source.w - 1) * 256, (source.h - 1) * 256};
         const auto span = [&](auto clamping, int from, int to) {
             sample_span<clamping, add>(out, from, to, from_x + step_x * from, from_y + step_y * from, step_x, step_y,
                                        reading, tint_of);
