@@ -8,6 +8,7 @@
 #include "lab/commands.h"
 #include "lab/lab_rooms.h"
 #include "platform/content_error.h"
+#include "platform/settings.h"
 
 namespace acornaut::lab {
 namespace {
@@ -81,7 +82,7 @@ void inspect_aims(const Game& game, std::vector<std::string>& mistakes) {
         const Point own = door ? Point{} : placement.at;
         const auto coordinate = [&](std::string_view name, double otherwise) {
             const auto value = setting_of(placement, name);
-            return value ? std::stod(*value) : otherwise;
+            return value ? setting_as<double>(*value) : otherwise;
         };
         const Point out{coordinate("xpos", own.x), coordinate("ypos", own.y)};
         const Hero& hero = game.hero();
