@@ -129,7 +129,8 @@ private:
 
     void call_in_henchman() {
         mole().face(-1);
-        create(bolton, {-20, mole().y - 5}).velocity.set(2, -4);
+        // Standing height, clear of the floor: inside it, his first step would turn him back out of the room.
+        create(bolton, {-20, mole().y - 9}).velocity.set(2, -4);
         speak(hailing(), Stage::arriving, 65);
     }
 

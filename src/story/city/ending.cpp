@@ -29,7 +29,7 @@ void start_over(Game& game) {
 
 std::vector<Line> the_lift() {
     return {{"You did it! But no crystals in that scrap, partner. Only springs.", type_of<Cassy>()},
-            {.text = "See that lift? Gold doors, a moon on the dial: his own private one.", .pause = 20},
+            {.text = "Down the hall is a lift. Gold doors, a moon on the dial: his own.", .pause = 20},
             {"It goes all the way up to his tower. Shall we drop in on him?"}};
 }
 

@@ -50,7 +50,7 @@ constexpr ParticleLook spray_drops{.sprite = Sprite::s_glow,
 const Subject cassy_speaks = type_of<Cassy>();
 
 std::vector<Line> the_plan() {
-    return {{.text = "Psst! Up here, partner!", .speaker = cassy_speaks, .automatic = 40},
+    return {{.text = "Psst! Keep low, partner!", .speaker = cassy_speaks, .automatic = 40},
             {.text = "See the van? Those drillmen are loading it for the mole's tower.", .pause = 20},
             {"Wherever his cargo goes, his crystals go. So we go with the cargo."},
             {"They load up, we hop in the back, and nobody counts the boxes."},

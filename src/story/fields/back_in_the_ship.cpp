@@ -19,7 +19,7 @@ std::vector<Line> scolding() {
             {"And now it is three crystals, all over that dreadful sunny planet!"},
             {"How am I to sell people daylight if they keep getting it for free?"},
             {"On the bright side, sir, you now own three times as many things.", bolton},
-            {"Two. The gardener just found the red one. He also stepped on a queen."},
+            {"Well, two. The gardener has found the red one. He also stepped on a queen."},
             {"Never say 'bright side' aboard my ship.", the_boss},
             {"Sorry, sir. He is heading for the forest. An old tortoise lives there.", bolton},
             {"The hermit! He knows far too much. Anything else to report?", the_boss},

@@ -88,8 +88,7 @@ class cs_map final : public Scene<MapStage> {
         switch (index) {
             case Stage::waiting:
                 say(*this,
-                    {{.text = "Long ago, the daylight of the sunny planet was sealed in three crystals, deep in the "
-                              "moon temple.",
+                    {{.text = "Long ago, the sunny planet's daylight was sealed in three crystals, in the moon temple.",
                       .speaker = type_of<block>(),
                       .automatic = 120,
                       .pause = 40},

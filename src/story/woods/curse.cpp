@@ -40,7 +40,7 @@ class cs_level4 final : public Scene<CurseStage> {
 
     std::vector<Line> opening_words() const {
         return {{"Oh, my shell. This is not the glade.", old_man},
-                {"These are the Haunted Woods! Even the trees bite."},
+                {"These are the haunted woods! Even the trees bite."},
                 {.text = "Stand quite still, and perhaps she won't notice us.", .pause = 40},
                 {"I BROUGHT you here, you old pie dish.", witchy},
                 {"The mole wants you two out of his way. You first!"}};
