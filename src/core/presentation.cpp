@@ -19,10 +19,6 @@ void fade_music(Game& game, double gain, double milliseconds) {
 
 void stop_music(Game& game) { game.audio.stop(game.global.music); }
 
-void sound_pitch(Game& game, SoundId sound, double pitch) {
-    game.audio.play(sound, pitch == any_pitch ? game.looks.real(0.5, 1.5) : pitch);
-}
-
 void fade_in::on_step() {
     const double slowly = 1 / (40 * time), quickly = 1 / (30 * time);
     switch (action) {

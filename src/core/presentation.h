@@ -10,9 +10,6 @@ void Music(Game& game, SoundId track, double milliseconds);
 void fade_music(Game& game, double gain, double milliseconds);
 void stop_music(Game& game);
 
-inline constexpr double any_pitch = -1;
-void sound_pitch(Game& game, SoundId sound, double pitch);
-
 /// The black veil over the view. A room that places one opens from black.
 class fade_in final : public Actor {
 public:

@@ -18,17 +18,7 @@ protected:
     void SetUp() override {
         play.drop_hero_at({700, 260});
         ASSERT_TRUE(play.until([&] { return play.hero().taken_over(); }, Key::right));
-        ASSERT_TRUE(talk_until([&] { return robot.index == Robot::Intro::fight; }));
-    }
-
-    /// Reads whatever is said, and keeps the hero alive, until the condition holds.
-    bool talk_until(const std::function<bool()>& condition, int most_frames = 4000) {
-        for (int frame = 0; frame < most_frames; ++frame) {
-            if (condition()) return true;
-            play.global.health = normal_health;
-            play.tap(frame % 2 ? Key::enter : KeySet());
-        }
-        return condition();
+        ASSERT_TRUE(play.talk_until([&] { return robot.index == Robot::Intro::fight; }, 4000));
     }
 
     void strike_with_bomb() {
@@ -50,29 +40,29 @@ TEST_F(RobotFight, EachOfCassysCountersCostsItALifeUntilItFallsAndTheLiftEndsThe
     strike_with_bomb();
     EXPECT_EQ(robot.life, 2) << "a bomb counts even while it reels";
 
-    ASSERT_TRUE(talk_until([&] { return robot.action != Robot::Action::hit; }));
+    ASSERT_TRUE(play.talk_until([&] { return robot.action != Robot::Action::hit; }, 4000));
     auto& magnet = play.game.create<pick_magnet>(play.hero().position());
     play.hero().carry(magnet);
     auto& ball = play.game.create<Robot_ball>(play.hero().beside(0, -50));
-    ASSERT_TRUE(talk_until([&] { return ball.active == Robot_ball::stuck; }, 120)) << "the magnet draws one in";
+    ASSERT_TRUE(play.talk_until([&] { return ball.active == Robot_ball::stuck; }, 120)) << "the magnet draws one in";
     ball.move_to(robot.position());
     play.run(1);
     EXPECT_EQ(robot.life, 1);
     EXPECT_FALSE(play.game.exists<pick_magnet>());
 
     // The last blow: the mirror, right under the eye, throws the laser back.
-    ASSERT_TRUE(talk_until([&] { return play.game.exists<Robot_laser>(); }, 3000));
+    ASSERT_TRUE(play.talk_until([&] { return play.game.exists<Robot_laser>(); }, 3000));
     Robot_laser& beam = play.the<Robot_laser>();
-    ASSERT_TRUE(talk_until([&] { return std::abs(beam.rotation) < 3; }, 300));
+    ASSERT_TRUE(play.talk_until([&] { return std::abs(beam.rotation) < 3; }, 300));
     play.game.destroy_all<pick_mirror>();
     play.game.create<pick_mirror>({beam.x, Robot::floor_y});
-    ASSERT_TRUE(talk_until([&] { return robot.life == 0; }, 30));
+    ASSERT_TRUE(play.talk_until([&] { return robot.life == 0; }, 30));
     robot.take_hit(100);
     EXPECT_EQ(robot.life, 0) << "nothing more can befall it";
 
-    ASSERT_TRUE(talk_until([&] { return !play.game.exists<Robot>(); }, 600)) << "it falls apart on the floor";
+    ASSERT_TRUE(play.talk_until([&] { return !play.game.exists<Robot>(); }, 600)) << "it falls apart on the floor";
     const boss_start& arena = play.the<boss_start>();
-    ASSERT_TRUE(talk_until([&] { return arena.action == boss_start::Action::end; }, 3000));
+    ASSERT_TRUE(play.talk_until([&] { return arena.action == boss_start::Action::end; }, 3000));
     play.run(10);
     play.die_and_return();  // The tally saved: the ending begins again, with the doorman parked.
     EXPECT_EQ(play.the<Robot>().index, Robot::Intro::parked);
@@ -81,24 +71,24 @@ TEST_F(RobotFight, EachOfCassysCountersCostsItALifeUntilItFallsAndTheLiftEndsThe
     }
     play.run(1);
     EXPECT_TRUE(play.hero().taken_over()) << "the lift takes him";
-    EXPECT_TRUE(talk_until([&] { return play.game.room() == Room::Menu; }, 1000));
+    EXPECT_TRUE(play.talk_until([&] { return play.game.room() == Room::Menu; }, 1000));
 }
 
 TEST_F(RobotFight, CassyBringsTheRightCounterAndAHitDuringHerRunSendsHerBackToHerPost) {
     const double post = cassy().x;
     EXPECT_LT(post, 760);
-    ASSERT_TRUE(talk_until([&] { return play.game.exists<Robot_pick>(); }, 1000));
+    ASSERT_TRUE(play.talk_until([&] { return play.game.exists<Robot_pick>(); }, 1000));
     EXPECT_GT(cassy().x, 760);
 
     robot.take_hit(100);
     EXPECT_EQ(cassy().x, post);
     EXPECT_EQ(cassy().velocity.x(), 0);
     play.game.destroy_all<Robot_pick>();
-    ASSERT_TRUE(talk_until([&] { return play.game.exists<Robot_pick>(); }, 1300)) << "the next comes all the same";
+    ASSERT_TRUE(play.talk_until([&] { return play.game.exists<Robot_pick>(); }, 1300)) << "the next comes all the same";
 
     play.game.destroy_all<Robot_pick>();
     strike_with_bomb();
-    ASSERT_TRUE(talk_until([&] { return play.game.exists<pick_magnet>(); }, 1000)) << "at two lives, the magnet";
+    ASSERT_TRUE(play.talk_until([&] { return play.game.exists<pick_magnet>(); }, 1000)) << "at two lives, the magnet";
 }
 
 TEST_F(RobotFight, AReloadSkipsTheIntroAndClosesTheArenaAtOnce) {
@@ -126,10 +116,10 @@ TEST_F(RobotFight, ItsTouchShocksEvenABlinkingHeroAndAtItsLastLifeTheFloorBristl
 
     for (int blow = 0; blow < 3; ++blow) {
         strike_with_bomb();
-        ASSERT_TRUE(talk_until([&] { return robot.action != Robot::Action::hit; }, 200));
+        ASSERT_TRUE(play.talk_until([&] { return robot.action != Robot::Action::hit; }, 200));
     }
     const Spikes& spike = play.the<Spikes>();
-    ASSERT_TRUE(talk_until([&] { return spike.y == Robot::floor_y; }, 300)) << "the saw raises them";
+    ASSERT_TRUE(play.talk_until([&] { return spike.y == Robot::floor_y; }, 300)) << "the saw raises them";
     play.global.health = normal_health;
     play.drop_hero_at(spike.beside(8, -20));
     EXPECT_TRUE(play.until([&] { return play.global.health < normal_health; }, {}, 30));

@@ -1,4 +1,3 @@
-#include "core/speech/dialog.h"
 #include "support/play.h"
 
 namespace acornaut {
@@ -6,11 +5,7 @@ namespace {
 
 /// Reads every dialog and otherwise holds the keys. True once the room is about to be left.
 bool play_to_exit(Play& play, KeySet keys) {
-    for (int frame = 0; frame < 3000 && !play.game.change_pending(); ++frame) {
-        const KeySet reading = frame % 2 == 0 ? KeySet(Key::enter) : KeySet();
-        play.run(1, play.game.exists<dialog>() ? reading : keys);
-    }
-    return play.game.change_pending() && !play.hero().dead();
+    return play.read_until([&] { return play.game.change_pending(); }, keys, 3000) && !play.hero().dead();
 }
 
 TEST(CaveScenes, PlayOneAfterAnother) {

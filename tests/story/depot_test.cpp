@@ -22,16 +22,6 @@ protected:
         const Phonebooth& booth = play.the<Phonebooth>();
         ASSERT_TRUE(play.until([&] { return booth.action == Phonebooth::Action::done2; })) << "out of the phone booth";
     }
-
-    /// Reads whatever is said, and keeps the hero alive, until the condition holds.
-    bool talk_until(const std::function<bool()>& condition, int most_frames = 3000) {
-        for (int frame = 0; frame < most_frames; ++frame) {
-            if (condition()) return true;
-            play.global.health = normal_health;
-            play.tap(frame % 2 ? Key::enter : KeySet());
-        }
-        return condition();
-    }
 };
 
 TEST_F(Depot, TheSwitchBurstsTheMainWhoseFountainIsTheWayUpAndTheCellarIsDim) {
@@ -62,9 +52,9 @@ TEST_F(Depot, CassyTakesHimIntoTheVanEvenWithoutAPorterAndAReloadResumesTheWalk)
     EXPECT_GT(play.hero().velocity.x(), 0);
     EXPECT_TRUE(play.game.scenery.tiles(burst_pipe_layer).visible) << "the fountain runs";
 
-    ASSERT_TRUE(talk_until([&] { return play.game.exists<Mushroom>(); }));
+    ASSERT_TRUE(play.talk_until([&] { return play.game.exists<Mushroom>(); }, 3000));
     play.game.destroy_all<Mushroom>();  // as a power-up might
-    EXPECT_TRUE(talk_until([&] { return play.game.room() == Room::Level_6f; }));
+    EXPECT_TRUE(play.talk_until([&] { return play.game.room() == Room::Level_6f; }, 3000));
 }
 
 TEST(Preview, ShowsTheCardAsksTouchPlayersForARatingAndGoesBackToTheTitle) {

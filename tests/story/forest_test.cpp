@@ -1,5 +1,4 @@
 #include "bosses/chase/destroyer.h"
-#include "core/speech/dialog.h"
 #include "support/play.h"
 
 namespace acornaut {
@@ -12,11 +11,7 @@ namespace {
 /// Reads every dialog and otherwise holds the keys, until another room has begun.
 bool play_into_next_room(Play& play, KeySet keys = {}, int most_frames = 4000) {
     const long entered = play.game.rooms_entered();
-    for (int frame = 0; frame < most_frames && play.game.rooms_entered() == entered; ++frame) {
-        const KeySet reading = frame % 2 == 0 ? KeySet(Key::enter) : KeySet();
-        play.run(1, play.game.exists<dialog>() ? reading : keys);
-    }
-    return play.game.rooms_entered() != entered;
+    return play.read_until([&] { return play.game.rooms_entered() != entered; }, keys, most_frames);
 }
 
 TEST(OldMansHut, TheClearingBurnsOnceAfterEachVisitToTheHut) {

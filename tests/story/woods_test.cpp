@@ -1,5 +1,4 @@
 #include "core/contracts/movie.h"
-#include "core/speech/dialog.h"
 #include "enemies/fields/frog.h"
 #include "story/woods/microwave.h"
 #include "support/play.h"
@@ -13,11 +12,7 @@ namespace {
 /// Reads every dialog and otherwise holds the keys, until `done` or another room has begun.
 bool play_until(Play& play, const std::function<bool()>& done, KeySet keys = {}, int most_frames = 4000) {
     const long entered = play.game.rooms_entered();
-    for (int frame = 0; frame < most_frames && !done() && play.game.rooms_entered() == entered; ++frame) {
-        const KeySet reading = frame % 2 == 0 ? KeySet(Key::enter) : KeySet();
-        play.run(1, play.game.exists<dialog>() ? reading : keys);
-    }
-    return done();
+    return play.read_until([&] { return done() || play.game.rooms_entered() != entered; }, keys, most_frames) && done();
 }
 
 TEST(WitchsCurse, TheShortCircuitFreesEvenAHeroOnHisLastHeart) {

@@ -101,6 +101,23 @@ void Play::read_dialog() {
     for (int presses = 0; presses < 2000 && game.exists<dialog>(); ++presses) tap(Key::enter);
 }
 
+bool Play::read_until(const std::function<bool()>& condition, KeySet held, int most_frames) {
+    for (int frame = 0; frame < most_frames && !condition(); ++frame) {
+        const KeySet reading = frame % 2 == 0 ? KeySet(Key::enter) : KeySet();
+        run(1, game.exists<dialog>() ? reading : held);
+    }
+    return condition();
+}
+
+bool Play::talk_until(const std::function<bool()>& condition, int most_frames) {
+    for (int frame = 0; frame < most_frames; ++frame) {
+        if (condition()) return true;
+        global.health = normal_health;
+        tap(frame % 2 ? Key::enter : KeySet());
+    }
+    return condition();
+}
+
 void Play::drop_hero_at(Point at) {
     hero().move_to(at);
     hero().pos = Pos::air;

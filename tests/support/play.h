@@ -90,6 +90,10 @@ public:
     [[nodiscard]] bool until(const std::function<bool()>& condition, KeySet held = {}, int most_frames = 600);
     /// Presses on through the open dialog.
     void read_dialog();
+    /// Reads every dialog, and otherwise holds the keys, until the condition holds. False if it did not in time.
+    [[nodiscard]] bool read_until(const std::function<bool()>& condition, KeySet held, int most_frames);
+    /// Reads whatever is said, and keeps the hero alive, until the condition holds. False if it did not in time.
+    [[nodiscard]] bool talk_until(const std::function<bool()>& condition, int most_frames);
     /// Puts the hero in the air, falling, and the view on him.
     void drop_hero_at(Point at);
     void save();

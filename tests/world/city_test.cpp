@@ -17,6 +17,15 @@ class item_bubble;
 
 namespace {
 
+/// The shooting gallery with its host and a single target.
+TestRoom gallery_with_target_at(Point target) {
+    return TestRoom(Room::Level_6sh)
+        .place<fade_in>({})
+        .place<target_test>({})
+        .place<Salesman>({150, 208})
+        .place<Target>(target);
+}
+
 TEST(City, ABoothDeliversTheHeroAndAnotherTakesHimOn) {
     Play play(
         TestRoom(Room::Level_6c).place<Phonebooth>({200, 208}, {{"action", "arrive"}}).place<Phonebooth>({300, 208}));
@@ -64,11 +73,7 @@ TEST(City, ABlimpBouncesTheHeroAndPops) {
 }
 
 TEST(City, TheGalleryTakesItsFeeCountsHitsAndPays) {
-    Play play(TestRoom(Room::Level_6sh)
-                  .place<fade_in>({})
-                  .place<target_test>({})
-                  .place<Salesman>({150, 208})
-                  .place<Target>({350, 196}));
+    Play play(gallery_with_target_at({350, 196}));
     play.global.money = 25;
     play.run(72, Key::right);
     EXPECT_EQ(play.global.money, 5);
@@ -97,11 +102,7 @@ TEST(City, ADeadHeroAtTheGallerysExitIsNotLedOut) {
 }
 
 TEST(City, TheGalleryShootsOnlyAcornsAndHasWordsForAPlayerWhoHitsNothing) {
-    Play play(TestRoom(Room::Level_6sh)
-                  .place<fade_in>({})
-                  .place<target_test>({})
-                  .place<Salesman>({150, 208})
-                  .place<Target>({350, 120}));
+    Play play(gallery_with_target_at({350, 120}));
     play.global.money = 25;
     play.global.items[0] = Kind::fireballs;
     ASSERT_TRUE(Item_use(play.game, 0));

@@ -7,7 +7,6 @@
 #include "core/effects/remains.h"
 #include "core/presentation.h"
 #include "sprites/bosses/robot/robot.h"
-#include "sprites/core/hero.h"
 #include "sprites/world/hook.h"
 
 namespace acornaut {

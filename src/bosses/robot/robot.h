@@ -86,7 +86,6 @@ private:
     void play_intro();
     void intro_timer();
     void resume_after_reload();
-    void charge_crystal();
     void shatter_bait();
     void end_intro();
 

@@ -28,7 +28,6 @@ enum class Hold {
 class dialog final : public Actor {
 public:
     static constexpr double row_width = 138;
-    static constexpr int most_rows = 3;
 
     std::vector<Line> lines;
     Hold hold = Hold::until_end;

@@ -3,7 +3,6 @@
 #include "core/contracts/enemy.h"
 #include "core/hero/hero.h"
 #include "core/presentation.h"
-#include "flow/services.h"
 #include "flow/title/title.h"
 #include "sprites/core/hero.h"
 #include "sprites/flow/title.h"

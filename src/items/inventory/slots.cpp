@@ -65,12 +65,10 @@ bool Item_add(Game& game, Kind kind, int amount) {
     return true;
 }
 
-void Item_remove(Globals& global, int slot) { global.items.at(slot) = Kind::no_item; }
-
 bool Item_use(Game& game, int slot) {
     const Kind kind = game.global.items.at(slot);
     if (!start_power_up(game, kind)) return false;
-    Item_remove(game.global, slot);
+    game.global.items.at(slot) = Kind::no_item;  // the others keep their places
     Firework(game, game.view.corner() + item_icon_place(slot) + to_icon_centre, colour::cyan, colour::blue);
     flourish_on_screen(game, kind, item_icon_place(slot));
     game.audio.play(Sound::sound_itemuse);

@@ -12,7 +12,5 @@ std::optional<int> weapon_slot_of(const Globals& global, Kind kind);
 
 /// False if there is no room. An item is always one unit.
 bool Item_add(Game& game, Kind kind, int amount);
-/// Empties an item slot. The others keep their places.
-void Item_remove(Globals& global, int slot);
 
 }  // namespace acornaut

@@ -10,7 +10,6 @@ class Boltonhead final : public Body {
 public:
     /// Sprouts a fan, and lets down a platform for the Boss.
     void take_off();
-    bool ready_to_carry() const { return at_least(rope_size, 1); }
 
     void hit_ground(const block& ground);
 

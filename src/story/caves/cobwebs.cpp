@@ -1,5 +1,4 @@
 // Between worlds 3 and 4: the Boss does the dusting his own way, and Bolton brings bad news.
-#include "sprites/core/blocks.h"
 #include "sprites/core/effects.h"
 #include "sprites/story/boss.h"
 #include "story/kit/scene.h"

@@ -6,7 +6,6 @@
 #include "core/terrain/blocks.h"
 #include "scenery/space_backdrop.h"
 #include "sprites/core/blocks.h"
-#include "sprites/core/effects.h"
 #include "sprites/core/hero.h"
 #include "sprites/shapes.h"
 #include "sprites/story/crystals.h"

@@ -56,6 +56,12 @@ std::string carried_by(const Globals& global) {
 
 const boss* boss_of(const Game& game) { return game.first<boss>(); }
 
+/// The boss's life, or 0 once it is gone.
+int boss_life(const Game& game) {
+    const boss* foe = boss_of(game);
+    return foe && foe->life > 0 ? foe->life : 0;
+}
+
 TypeId known_type(const std::string& name) {
     const TypeId type = type_named(name);
     if (!type) throw std::runtime_error("there is no object type " + name);
@@ -308,34 +314,14 @@ private:
         };
     }
 
-    /// Wears the boss down, one wound at a time, by looking ahead for the stomps and shots that hurt it.
-    bool fight() {
-        return struggle([](const Game& copy) { return boss_of(copy); },
-                        [](const Game& copy) {
-                            const boss* foe = boss_of(copy);
-                            return foe && foe->life > 0 ? foe->life : 0;
-                        },
-                        won_fight());
-    }
-
-    /// The same, waiting near a spot rather than going after the boss, for a boss that is fought from afar.
-    bool fight(Point spot) {
-        return struggle([](const Game& copy) { return boss_of(copy); },
-                        [](const Game& copy) {
-                            const boss* foe = boss_of(copy);
-                            return foe && foe->life > 0 ? foe->life : 0;
-                        },
-                        won_fight(), spot);
-    }
+    /// Wears the boss down, one wound at a time, by looking ahead for the stomps and shots that hurt it. Given a spot,
+    /// he waits near it rather than going after the boss, for a boss that is fought from afar.
+    bool fight(std::optional<Point> spot = {}) { return struggle(boss_of, boss_life, won_fight(), spot); }
 
     /// The same, keeping by the nearest thing of a kind rather than going after the boss, for a boss that can be hurt
     /// only once that thing is broken.
     bool fight_near(TypeId kind) {
-        return struggle([kind](const Game& copy) { return copy.nearest(kind, copy.hero().position()); },
-                        [](const Game& copy) {
-                            const boss* foe = boss_of(copy);
-                            return foe && foe->life > 0 ? foe->life : 0;
-                        },
+        return struggle([kind](const Game& copy) { return copy.nearest(kind, copy.hero().position()); }, boss_life,
                         won_fight());
     }
 
@@ -352,12 +338,13 @@ private:
         const boss* foe = boss_of(game);
         if (!foe) return false;
         const int before = foe->life;
-        return struggle([](const Game& copy) { return boss_of(copy); },
-                        [before](const Game& copy) {
-                            const boss* now = boss_of(copy);
-                            return now && now->life >= before ? 1 : 0;
-                        },
-                        [] { return true; }, {}, holding, wound_aftermath);
+        return struggle(
+            boss_of,
+            [before](const Game& copy) {
+                const boss* now = boss_of(copy);
+                return now && now->life >= before ? 1 : 0;
+            },
+            [] { return true; }, {}, holding, wound_aftermath);
     }
 
     /// The same against every one of a kind of enemy in the room.
