@@ -28,6 +28,7 @@ enum class Hold {
 class dialog final : public Actor {
 public:
     static constexpr double row_width = 138;
+    static constexpr int most_rows = 3;  ///< What the box has room for; a longer line runs out of it.
 
     std::vector<Line> lines;
     Hold hold = Hold::until_end;
