@@ -68,6 +68,12 @@ TypeId known_type(const std::string& name) {
     return type;
 }
 
+/// Steps that look for something in the room.
+bool acts_in_room(const std::string& verb) {
+    constexpr std::array<std::string_view, 7> looking{"go", "lift", "open", "ride", "fight", "wound", "dodge"};
+    return std::ranges::find(looking, verb) != looking.end();
+}
+
 class Pilot {
 public:
     Pilot(const LabRooms& rooms, int seed) : rooms(rooms), game({&rooms}, seed) {}
@@ -82,6 +88,13 @@ public:
         at_unbuilt_room = false;
         game.begin(room);
         stay = {.room = room, .entered = game.rooms_entered()};
+        plays_in(room);
+    }
+
+    /// The route goes on in this room: its own, or the last that it expected.
+    void plays_in(Room room) {
+        playing_in = room;
+        passed_over = false;
     }
 
     /// False if it could not be done.
@@ -94,6 +107,13 @@ public:
         while (!rest.empty() && rest.back() == ' ') rest.pop_back();
         std::istringstream numbers(rest);
         if (verb.empty()) return true;
+        // A way out found on the way to a point, or a stage that ended early, passes over the rest of the room: so
+        // that it is not passed over unseen, the first step left out is named.
+        if (acts_in_room(verb) && !passed_over && (game.room() != playing_in || game.change_pending())) {
+            passed_over = true;
+            std::cout << name_of(playing_in) << " was left before \"" << verb << ' ' << rest
+                      << "\", which is passed over with the steps after it\n";
+        }
         if (Point goal; verb == "go" && numbers >> goal.x >> goal.y) return go(goal);
         if (verb == "go") return go_to(known_type(rest));
         if (verb == "lift") return lift(known_type(rest));
@@ -156,7 +176,9 @@ public:
 
 private:
     Stay stay;
-    long next_use = 0;  ///< Before this frame he tries no item again.
+    long next_use = 0;         ///< Before this frame he tries no item again.
+    Room playing_in{};         ///< The room that the route's steps are for.
+    bool passed_over = false;  ///< The steps for it are being passed over, since it was left.
 
     void advance(KeySet keys) {
         const bool was_dead = game.hero().dead();
@@ -441,12 +463,16 @@ private:
     bool expect(const std::string& name) {
         if (name.empty()) {
             const long entered = game.rooms_entered();
-            return watch([&] { return game.rooms_entered() != entered; });
+            if (!watch([&] { return game.rooms_entered() != entered; })) return false;
+            plays_in(game.room());
+            return true;
         }
         const auto room = room_named(name);
         if (!room) throw std::runtime_error("there is no room " + name);
         if (std::filesystem::exists(rooms.file_of(*room))) {
-            return watch([&] { return game.room() == *room; });
+            if (!watch([&] { return game.room() == *room; })) return false;
+            plays_in(*room);
+            return true;
         }
         // A way out found by `go` may already have asked for the room.
         if (!game.change_pending() && !watch([&] { return game.change_pending(); })) return false;
@@ -489,6 +515,7 @@ void fly(Pilot& pilot, const std::filesystem::path& route) {
     const std::string name = route.stem();
     const Room room = pilot.game.room();
     const auto steps = steps_of(route);
+    pilot.plays_in(room);
     std::size_t step = 0;
     for (int returns = 0; step < steps.size(); ++step) {
         bool done = false;
@@ -501,6 +528,7 @@ void fly(Pilot& pilot, const std::filesystem::path& route) {
         if (done) continue;
         if (returns < most_returns && pilot.come_back_to(room)) {
             ++returns;
+            pilot.plays_in(room);
             step = resumption(steps, pilot.game.hero().position()) - 1;
             std::cout << name << ": back at the last save after a death, going on from line " << step + 2 << '\n';
             continue;
