@@ -40,18 +40,29 @@ void Object::wear(TypeId type) {
 
 const MaskShape* Object::worn_mask() const {
     const SpriteId source = mask ? mask : sprite;
-    if (!source || source->masks.empty()) return nullptr;
-    const auto masks = source->masks;
-    return &masks[masks.size() == 1 ? 0 : shown_frame(source, frame)];
+    if (worn_.source == source && worn_.frame == frame) return worn_.mask;
+    worn_.source = source;
+    worn_.frame = frame;
+    worn_.mask = nullptr;
+    if (source && !source->masks.empty()) {
+        const auto masks = source->masks;
+        worn_.mask = &masks[masks.size() == 1 ? 0 : shown_frame(source, frame)];
+    }
+    return worn_.mask;
 }
 
 const Shape& Object::worn_shape() const {
     const MaskShape* worn = worn_mask();
-    const bool unchanged = worn_.mask == worn && worn_.x == x && worn_.y == y && worn_.scale_x == scale_x &&
+    const bool unchanged = worn_.shaped == worn && worn_.x == x && worn_.y == y && worn_.scale_x == scale_x &&
                            worn_.scale_y == scale_y && worn_.rotation == rotation;
     if (unchanged) return worn_.shape;
-    const Shape shape = worn ? Shape(*worn, position(), {scale_x, scale_y}, rotation) : Shape({}, position(), {}, 0);
-    worn_ = {worn, x, y, scale_x, scale_y, rotation, shape};
+    worn_.shape = worn ? Shape(*worn, position(), {scale_x, scale_y}, rotation) : Shape({}, position(), {}, 0);
+    worn_.shaped = worn;
+    worn_.x = x;
+    worn_.y = y;
+    worn_.scale_x = scale_x;
+    worn_.scale_y = scale_y;
+    worn_.rotation = rotation;
     return worn_.shape;
 }
 
@@ -79,11 +90,11 @@ void Object::hold_frame(double still) {
     frame_speed = 0;
 }
 
-void Object::advance_animation() {
+bool Object::advance_frame() {
     frame += frame_speed;
-    if (!sprite || frame_speed <= 0 || below(frame, sprite->frames)) return;
+    if (!sprite || frame_speed <= 0 || below(frame, sprite->frames)) return false;
     frame = wrap(frame, sprite->frames);
-    on_animation_end();
+    return true;
 }
 
 Style Object::style() const {

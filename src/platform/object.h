@@ -215,7 +215,8 @@ private:
     static constexpr int idle = -1, due = 0;
 
     void wear(TypeId type);
-    void advance_animation();
+    /// True if it has just wrapped, and its animation end is due.
+    bool advance_frame();
     void count_timers_down();
     void move();
     void move_along_path();
@@ -225,13 +226,19 @@ private:
     bool step_around(TypeId type, Point goal, double length, const Steering& steering);
     bool step_straight(TypeId type, Point goal, double length);
 
+    /// The mask of the frame it shows, remembered until its sprite, mask or frame changes.
     const MaskShape* worn_mask() const;
     /// Its shape where it stands, remembered until it moves or changes its looks: most objects keep still between the
     /// many tests of a frame.
     const Shape& worn_shape() const;
     struct WornShape {
         static constexpr double never = std::numeric_limits<double>::quiet_NaN();  // Equal to nothing.
+        // What chose the mask: the sprite whose masks it is, and the frame.
+        SpriteId source;
+        double frame = never;
         const MaskShape* mask = nullptr;
+        // Where the shape was made, and of which mask.
+        const MaskShape* shaped = nullptr;
         double x = never, y = never, scale_x = never, scale_y = never, rotation = never;
         Shape shape{Box{}};
     };
