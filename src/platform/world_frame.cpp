@@ -135,15 +135,16 @@ void World::run_contacts() {
     const Box room{0, 0, room_width() - 1, room_height() - 1};
     visit(Round::contacts, [&](Object& object) {
         if (!object.type()->traits->touches.empty()) run_touch_rules(object);
-        const auto leaves = [&](Event event, const Box& bounds) {
+        // Worked out only for those that handle leaving, and afresh for each: a handler may move the view.
+        const auto leaves = [&](Event event, auto bounds) {
             return object.type()->handles(event) && object.awake() && !change_pending() &&
-                   !object.box().overlaps(bounds);
+                   !object.box().overlaps(bounds());
         };
-        if (leaves(Event::outside_room, room)) {
+        if (leaves(Event::outside_room, [&] { return room; })) {
             object.on_outside_room();
             population_.moved(object);
         }
-        if (leaves(Event::outside_view, view.box())) {
+        if (leaves(Event::outside_view, [this] { return view.box(); })) {
             object.on_outside_view();
             population_.moved(object);
         }
