@@ -40,29 +40,18 @@ void Object::wear(TypeId type) {
 
 const MaskShape* Object::worn_mask() const {
     const SpriteId source = mask ? mask : sprite;
-    if (worn_.source == source && worn_.frame == frame) return worn_.mask;
-    worn_.source = source;
-    worn_.frame = frame;
-    worn_.mask = nullptr;
-    if (source && !source->masks.empty()) {
-        const auto masks = source->masks;
-        worn_.mask = &masks[masks.size() == 1 ? 0 : shown_frame(source, frame)];
-    }
-    return worn_.mask;
+    if (!source || source->masks.empty()) return nullptr;
+    const auto masks = source->masks;
+    return &masks[masks.size() == 1 ? 0 : shown_frame(source, frame)];
 }
 
 const Shape& Object::worn_shape() const {
     const MaskShape* worn = worn_mask();
-    const bool unchanged = worn_.shaped == worn && worn_.x == x && worn_.y == y && worn_.scale_x == scale_x &&
+    const bool unchanged = worn_.mask == worn && worn_.x == x && worn_.y == y && worn_.scale_x == scale_x &&
                            worn_.scale_y == scale_y && worn_.rotation == rotation;
     if (unchanged) return worn_.shape;
-    worn_.shape = worn ? Shape(*worn, position(), {scale_x, scale_y}, rotation) : Shape({}, position(), {}, 0);
-    worn_.shaped = worn;
-    worn_.x = x;
-    worn_.y = y;
-    worn_.scale_x = scale_x;
-    worn_.scale_y = scale_y;
-    worn_.rotation = rotation;
+    const Shape shape = worn ? Shape(*worn, position(), {scale_x, scale_y}, rotation) : Shape({}, position(), {}, 0);
+    worn_ = {worn, x, y, scale_x, scale_y, rotation, shape};
     return worn_.shape;
 }
 

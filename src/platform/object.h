@@ -32,6 +32,13 @@ struct Steering {
 inline constexpr Steering keeping_course{.most_turn = 30, .look_ahead = 3};
 
 class Object : public Lookup {
+    // What each pass of a frame reads of every object comes first, beside its id, so that passing by costs little.
+    enum class State : std::uint8_t { awake, asleep, gone, terrain };
+    TypeId type_ = nullptr;
+    State state_ = State::awake;
+    std::uint16_t running_timers_ = 0;  ///< A bit for each timer, so that a frame passes by those with none running.
+    GridCells filed_;                   ///< Where its world's grid has it, while it is awake.
+
 public:
     virtual ~Object() = default;
 
@@ -211,7 +218,6 @@ private:
     friend class Terrain;
     friend class World;
 
-    enum class State : std::uint8_t { awake, asleep, gone, terrain };
     static constexpr int idle = -1, due = 0;
 
     void wear(TypeId type);
@@ -226,29 +232,19 @@ private:
     bool step_around(TypeId type, Point goal, double length, const Steering& steering);
     bool step_straight(TypeId type, Point goal, double length);
 
-    /// The mask of the frame it shows, remembered until its sprite, mask or frame changes.
     const MaskShape* worn_mask() const;
     /// Its shape where it stands, remembered until it moves or changes its looks: most objects keep still between the
     /// many tests of a frame.
     const Shape& worn_shape() const;
     struct WornShape {
         static constexpr double never = std::numeric_limits<double>::quiet_NaN();  // Equal to nothing.
-        // What chose the mask: the sprite whose masks it is, and the frame.
-        SpriteId source;
-        double frame = never;
         const MaskShape* mask = nullptr;
-        // Where the shape was made, and of which mask.
-        const MaskShape* shaped = nullptr;
         double x = never, y = never, scale_x = never, scale_y = never, rotation = never;
         Shape shape{Box{}};
     };
 
-    TypeId type_ = nullptr;
-    State state_ = State::awake;
     mutable WornShape worn_;
-    GridCells filed_;  ///< Where its world's grid has it, while it is awake.
     std::array<int, 11> timers_{idle, idle, idle, idle, idle, idle, idle, idle, idle, idle, idle};
-    std::uint16_t running_timers_ = 0;  ///< A bit for each, so that a frame passes by those with none running.
 };
 
 }  // namespace acornaut
