@@ -110,6 +110,7 @@ private:
             requires { { &Class::on_end_step } -> std::same_as<Plain>; },
             requires { { &Class::on_draw } -> std::same_as<Drawing>; },
             requires { { &Class::on_draw_overlay } -> std::same_as<Drawing>; },
+            requires { { &Class::on_animation_end } -> std::same_as<Plain>; },
         };
 // clang-format on
 std::uint16_t events = 0;

@@ -79,11 +79,11 @@ void Object::hold_frame(double still) {
     frame_speed = 0;
 }
 
-void Object::advance_animation() {
+bool Object::advance_frame() {
     frame += frame_speed;
-    if (!sprite || frame_speed <= 0 || below(frame, sprite->frames)) return;
+    if (!sprite || frame_speed <= 0 || below(frame, sprite->frames)) return false;
     frame = wrap(frame, sprite->frames);
-    on_animation_end();
+    return true;
 }
 
 Style Object::style() const {

@@ -32,6 +32,13 @@ struct Steering {
 inline constexpr Steering keeping_course{.most_turn = 30, .look_ahead = 3};
 
 class Object : public Lookup {
+    // What each pass of a frame reads of every object comes first, beside its id, so that passing by costs little.
+    enum class State : std::uint8_t { awake, asleep, gone, terrain };
+    TypeId type_ = nullptr;
+    State state_ = State::awake;
+    std::uint16_t running_timers_ = 0;  ///< A bit for each timer, so that a frame passes by those with none running.
+    GridCells filed_;                   ///< Where its world's grid has it, while it is awake.
+
 public:
     virtual ~Object() = default;
 
@@ -211,11 +218,11 @@ private:
     friend class Terrain;
     friend class World;
 
-    enum class State : std::uint8_t { awake, asleep, gone, terrain };
     static constexpr int idle = -1, due = 0;
 
     void wear(TypeId type);
-    void advance_animation();
+    /// True if it has just wrapped, and its animation end is due.
+    bool advance_frame();
     void count_timers_down();
     void move();
     void move_along_path();
@@ -236,12 +243,8 @@ private:
         Shape shape{Box{}};
     };
 
-    TypeId type_ = nullptr;
-    State state_ = State::awake;
     mutable WornShape worn_;
-    GridCells filed_;  ///< Where its world's grid has it, while it is awake.
     std::array<int, 11> timers_{idle, idle, idle, idle, idle, idle, idle, idle, idle, idle, idle};
-    std::uint16_t running_timers_ = 0;  ///< A bit for each, so that a frame passes by those with none running.
 };
 
 }  // namespace acornaut

@@ -22,7 +22,18 @@ struct ObjectType;
 using TypeId = const ObjectType*;
 
 /// The events that are only worth visiting an object for if its class handles them.
-enum class Event : std::uint8_t { begin_step, keys, tap, step, outside_room, outside_view, end_step, draw, overlay };
+enum class Event : std::uint8_t {
+    begin_step,
+    keys,
+    tap,
+    step,
+    outside_room,
+    outside_view,
+    end_step,
+    draw,
+    overlay,
+    animation_end,
+};
 
 struct TouchRule {
     TypeId other;

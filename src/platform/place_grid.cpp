@@ -26,15 +26,17 @@ void PlaceGrid::file(Object& object) {
     if (cells == object.filed_) return;
     unfile(object);
     object.filed_ = cells;
-    each_bucket(cells, [&object](std::vector<Object*>& bucket) {
+    each_bucket(cells, [&](Bucket& bucket) {
         // Two of its cells can share a bucket.
-        if (std::ranges::find(bucket, &object) == bucket.end()) bucket.push_back(&object);
+        if (std::ranges::find(bucket, &object, &Filed::object) == bucket.end()) bucket.push_back({&object, cells});
     });
 }
 
 void PlaceGrid::unfile(Object& object) {
     if (object.filed_ == GridCells{}) return;
-    each_bucket(object.filed_, [&object](std::vector<Object*>& bucket) { std::erase(bucket, &object); });
+    each_bucket(object.filed_, [&object](Bucket& bucket) {
+        std::erase_if(bucket, [&](const Filed& filed) { return filed.object == &object; });
+    });
     object.filed_ = {};
 }
 

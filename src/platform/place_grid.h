@@ -2,6 +2,7 @@
 // a crowd in turn: a room made longer costs no more to test in.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -33,10 +34,12 @@ public:
         std::size_t filed = wide_.size();
         each_cell(cells, [&](std::size_t bucket) { filed += buckets_[bucket].size(); });
         if (filed >= most) return false;
-        for (Object* object : wide_) action(object);
-        each_cell(cells, [&](std::size_t bucket) {
-            for (Object* object : buckets_[bucket]) action(object);
-        });
+        // A bucket also holds those of far cells that share it; their own cells tell them apart unseen.
+        const auto visit = [&](const Filed& filed) {
+            if (cells_meet(filed.cells, cells)) action(filed.object);
+        };
+        std::ranges::for_each(wide_, visit);
+        each_cell(cells, [&](std::size_t bucket) { std::ranges::for_each(buckets_[bucket], visit); });
         return true;
     }
 
@@ -65,10 +68,17 @@ private:
             }
         }
     }
+    /// An object as a bucket holds it, with the cells that it is filed under.
+    struct Filed {
+        Object* object;
+        GridCells cells;
+    };
+    using Bucket = std::vector<Filed>;
+
     void each_bucket(const GridCells& cells, auto action);
 
-    std::array<std::vector<Object*>, bucket_count> buckets_;
-    std::vector<Object*> wide_;
+    std::array<Bucket, bucket_count> buckets_;
+    Bucket wide_;
 };
 
 }  // namespace acornaut

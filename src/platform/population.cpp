@@ -132,6 +132,18 @@ void Population::gather(TypeId type, const Box& box, std::vector<Object*>& found
     check_found_near(type, Shape(box), {found.begin() + first, found.end()}, false, ObjectId::none);
 }
 
+void Population::gather_meeting(TypeId type, const Object& object, std::vector<Object*>& found) const {
+    const auto meets = [&](const Object* other) { return other != &object && may_meet(object, *other); };
+    if (!looked_up_by_place(type)) {
+        std::ranges::copy_if(members(type), std::back_inserter(found), meets);
+        return;
+    }
+    const auto first = static_cast<std::ptrdiff_t>(found.size());
+    gather(type, object.box(), found);
+    found.erase(std::remove_if(found.begin() + first, found.end(), [&](const Object* other) { return !meets(other); }),
+                found.end());
+}
+
 /// In checked builds, that nothing has moved or changed its looks without the grid being told (see `moved`): what was
 /// found near is what a look at each would find, all of it or the oldest.
 void Population::check_found_near(TypeId type, const Shape& shape, std::span<Object* const> found, bool oldest,

@@ -49,6 +49,9 @@ public:
     }
     /// Appends those awake whose boxes may meet `box`, oldest first: all of a few, but of many only those near.
     void gather(TypeId type, const Box& box, std::vector<Object*>& found) const;
+    /// Appends those awake but the object itself that it may meet (see `may_meet`), oldest first. Of a few it
+    /// compares the cells alone, and never works out its box.
+    void gather_meeting(TypeId type, const Object& object, std::vector<Object*>& found) const;
     /// The oldest awake object but `except` that overlaps `shape`.
     Object* overlapping(TypeId type, const Shape& shape, ObjectId except) const;
     Object* find(ObjectId id, bool even_asleep);

@@ -135,6 +135,8 @@ private:
     void visit(auto action);
     void visit(Round round, auto action);
     void run_phase(Round round, void (Object::*handler)());
+    void each_after(const Object& object, auto action);
+    void run_animation();
     void run_timers();
     void run_input();
     void run_contacts();

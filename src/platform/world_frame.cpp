@@ -49,12 +49,7 @@ void World::advance(const Input& input) {
     scenery.advance();
     for (ParticleLayer& layer : particle_layers) layer.advance();
 
-    for (Object* object : population_.members(type_of<Object>())) object->previous = object->position();
-    visit([this](Object& object) {
-        if (object.frame_speed == 0) return;
-        object.advance_animation();
-        population_.moved(object);  // Its mask can change with the frame.
-    });
+    run_animation();
     run_phase(Round::begin_step, &Object::on_begin_step);
     run_timers();
     run_input();
@@ -73,15 +68,45 @@ void World::run_phase(Round round, void (Object::*handler)()) {
     });
 }
 
+/// Calls `action` for each awake object younger than `object`, oldest first. No handler may be running.
+void World::each_after(const Object& object, auto action) {
+    const auto everybody = population_.members(type_of<Object>());
+    const auto younger = std::ranges::upper_bound(everybody, object.id(), {}, detail::id_of);
+    std::for_each(younger, everybody.end(), [&](Object* other) { action(*other); });
+}
+
+void World::run_animation() {
+    const auto keep_place = [](Object& object) { object.previous = object.position(); };
+    // Everybody keeps his place before any handler can move him. Until the first animation ends, that is so in the
+    // same pass as the frames move on.
+    if (change_pending()) {
+        for (Object* object : population_.members(type_of<Object>())) keep_place(*object);
+        return;
+    }
+    bool all_placed = false;
+    visit([&](Object& object) {
+        if (!all_placed) keep_place(object);
+        if (object.frame_speed == 0) return;
+        if (object.advance_frame() && object.type()->handles(Event::animation_end)) {
+            if (!std::exchange(all_placed, true)) each_after(object, keep_place);
+            object.on_animation_end();
+        }
+        population_.moved(object);  // Its mask can change with the frame.
+    });
+}
+
 void World::run_timers() {
     if (change_pending()) return;
-    // All count down before any fires, so that a timer set by another's handler never loses a frame.
-    for (Object* object : population_.members(type_of<Object>())) object->count_timers_down();
-    visit([this](Object& object) {
+    // All count down before any fires, so that a timer set by another's handler never loses a frame. Until the first
+    // fires, that is so in the same pass.
+    bool all_counted = false;
+    visit([this, &all_counted](Object& object) {
+        if (!all_counted) object.count_timers_down();
         if (object.running_timers_ == 0) return;
         for (TimerId timer = 0; timer < std::ssize(object.timers_); ++timer) {
             if (object.timers_[timer] != Object::due) continue;
             if (!object.awake() || change_pending()) return;
+            if (!std::exchange(all_counted, true)) each_after(object, [](Object& other) { other.count_timers_down(); });
             object.cancel(timer);
             object.on_timer(timer);
             population_.moved(object);
@@ -110,15 +135,16 @@ void World::run_contacts() {
     const Box room{0, 0, room_width() - 1, room_height() - 1};
     visit(Round::contacts, [&](Object& object) {
         if (!object.type()->traits->touches.empty()) run_touch_rules(object);
-        const auto leaves = [&](Event event, const Box& bounds) {
+        // Worked out only for those that handle leaving, and afresh for each: a handler may move the view.
+        const auto leaves = [&](Event event, auto bounds) {
             return object.type()->handles(event) && object.awake() && !change_pending() &&
-                   !object.box().overlaps(bounds);
+                   !object.box().overlaps(bounds());
         };
-        if (leaves(Event::outside_room, room)) {
+        if (leaves(Event::outside_room, [&] { return room; })) {
             object.on_outside_room();
             population_.moved(object);
         }
-        if (leaves(Event::outside_view, view.box())) {
+        if (leaves(Event::outside_view, [this] { return view.box(); })) {
             object.on_outside_view();
             population_.moved(object);
         }
@@ -135,9 +161,7 @@ void World::run_touch_rules(Object& object) {
 
         // Most find nobody near, and need not make their shapes.
         touched.clear();
-        population_.gather(rule.other, object.box(), touched);
-        std::erase_if(touched,
-                      [&](const Object* other) { return other == &object || !population_.may_meet(object, *other); });
+        population_.gather_meeting(rule.other, object, touched);
         if (touched.empty() && no_terrain) continue;
         const Shape shape = object.shape();
         std::erase_if(touched, [&](const Object* other) { return !other->overlaps(shape); });

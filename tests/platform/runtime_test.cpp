@@ -1,5 +1,6 @@
 #include "platform/value_list.h"
 #include "sprites/core/blocks.h"
+#include "sprites/enemies/caves/licker.h"
 #include "support/play.h"
 
 namespace acornaut {
@@ -31,6 +32,18 @@ const auto definition = define<Probe, Actor>("Probe")
                             .touches<platform>(&Probe::touch_platform)
                             .touches<turnblock>(&Probe::touch_marker);
 
+/// Its one-frame picture ends in every frame, and then it pushes another down.
+class Pusher : public Actor {
+public:
+    Object* pushed = nullptr;
+
+    void on_animation_end() override {
+        if (pushed) pushed->move_to(pushed->position() + Point{0, 10});
+    }
+};
+
+const auto pusher_definition = define<Pusher, Actor>("Pusher").sprite(Sprite::block);
+
 using Log = std::vector<std::string>;
 
 TEST(Runtime, TimersFireInOrderAndOneSetByAHandlerWaitsAFrame) {
@@ -50,6 +63,31 @@ TEST(Runtime, TimersFireInOrderAndOneSetByAHandlerWaitsAFrame) {
     EXPECT_EQ(late.log, Log{});
     play.run(1);
     EXPECT_EQ(late.log, Log{"timer0"});
+}
+
+TEST(Runtime, EverybodyKeepsWhereHeStoodAsTheFrameBeganThoughAnAnimationMovesHim) {
+    Play play;
+    Pusher& pusher = play.game.create<Pusher>({100, 50});
+    Probe& pushed = play.game.create<Probe>({200, 50});
+    pushed.velocity.set_x(5);
+    play.run(1);
+    pusher.pushed = &pushed;
+    play.run(1);
+    EXPECT_EQ(pushed.previous, Point(205, 50));
+    EXPECT_EQ(pushed.position(), Point(210, 60));
+}
+
+TEST(Runtime, TheBoxFollowsTheMaskOfTheFrameShownThoughItStandsStill) {
+    Play play;
+    Probe& probe = play.game.create<Probe>({200, 100});
+    probe.mask = Sprite::Licker;  // A mask for each frame: the tongue grows.
+    const int reaches[]{20, 20, 20, 20, 20, 43, 67};
+    for (const int frame : {0, 6, 5, 0, 6}) {
+        probe.frame = frame;
+        EXPECT_EQ(probe.box().bottom, 100 + reaches[frame]) << frame;
+    }
+    probe.mask = Sprite::block;
+    EXPECT_EQ(probe.box(), play.game.create<Probe>({200, 100}).box());
 }
 
 TEST(Runtime, ASleeperIsAbsentAndItsTimersWait) {
