@@ -1,5 +1,6 @@
 #include "platform/host/raster.h"
 
+#include <bit>
 #include <cstring>
 
 namespace acornaut::host {
@@ -227,6 +228,130 @@ void sample_span(Pixel* out, int from, int to, Fixed x, Fixed y, Fixed step_x, F
     }
 }
 
+/// Several pixels at once, a channel to each of their lanes, so that the compiler works on all of them together with
+/// whatever vector instructions the processor has, or none. The arithmetic is that of the pixel-by-pixel loop.
+#pragma GCC diagnostic ignored "-Wpsabi"
+constexpr int batch = 4;
+using Pixels = Pixel __attribute__((vector_size(batch * sizeof(Pixel))));
+using Bytes = std::uint8_t __attribute__((vector_size(batch * sizeof(Pixel))));
+using Lanes = std::uint16_t __attribute__((vector_size(batch * sizeof(Pixel) * 2)));
+/// The lane of each pixel's four that holds its alpha.
+constexpr int alpha_lane = std::endian::native == std::endian::little ? 3 : 0;
+
+inline Lanes widen(Pixels pixels) { return __builtin_convertvector(Bytes(pixels), Lanes); }
+inline Pixels narrow(const Lanes& lanes) { return Pixels(__builtin_convertvector(lanes, Bytes)); }
+/// Each pixel's amount in each of its four lanes.
+inline Lanes spread(const std::array<Wide, batch>& amounts) {
+    std::array<Wide, batch> spread;
+    for (int i = 0; i < batch; ++i) spread[i] = amounts[i] * 0x0001000100010001;
+    Lanes lanes;
+    std::memcpy(&lanes, spread.data(), sizeof lanes);
+    return lanes;
+}
+template <class Vector>
+inline Vector mixed(const Vector& from, const Vector& to, const Vector& amounts) {
+    return (from * (256 - amounts) + to * amounts) >> 8;
+}
+
+/// `put` for several pixels. The blend is exact for clear and solid sources alike, so it needs no test for them.
+template <bool additive>
+inline Pixels put(Pixels target, const Lanes& source) {
+    const Lanes wide_target = widen(target);
+    if constexpr (additive) {
+        const Lanes sum = wide_target + source;
+        return narrow(sum < 256 ? sum : 255);
+    } else {
+        constexpr int a = alpha_lane;
+        const Lanes alphas = __builtin_shufflevector(source, source, a, a, a, a, 4 + a, 4 + a, 4 + a, 4 + a, 8 + a,
+                                                     8 + a, 8 + a, 8 + a, 12 + a, 12 + a, 12 + a, 12 + a);
+        return narrow(source) + narrow(wide_target * (256 - alphas) >> 8);
+    }
+}
+
+/// A batch of filtered pixels tinted, if `tinted`, by amounts one more than the tint's channels, and put from `out` on.
+template <bool additive, bool tinted>
+inline void put_batch(Pixel* out, const Lanes& filtered, const Lanes& tint_amounts) {
+    Lanes pixels = filtered;
+    if constexpr (tinted) pixels = pixels * tint_amounts >> 8;
+    Pixels onto;
+    std::memcpy(&onto, out, sizeof onto);
+    onto = put<additive>(onto, pixels);
+    std::memcpy(out, &onto, sizeof onto);
+}
+
+/// `sample_span` where no clamping is needed, a batch at a time, and any pixels left over one by one. `tint` is the
+/// stamp's; `tinted` says whether it differs from opaque white.
+template <bool additive, bool tinted, class TintOf>
+void sample_batches(Pixel* out, int from, int to, Fixed x, Fixed y, Fixed step_x, Fixed step_y, Reading source,
+                    Pixel tint, TintOf tint_of) {
+    const Lanes tint_amounts = widen(Pixels{} + tint) + 1;
+    for (; from + batch <= to; from += batch) {
+        std::array<Pixel, batch> upper_left, upper_right, lower_left, lower_right;
+        std::array<Wide, batch> across, down;
+        Pixel any = 0;
+#pragma GCC unroll 4
+        for (int i = 0; i < batch; ++i, x += step_x, y += step_y) {
+            const Tap column = fixed_tap(x), row = fixed_tap(y);
+            const Pixel* upper = source.corner + row.pixel * source.pitch + column.pixel;
+            upper_left[i] = upper[0];
+            upper_right[i] = upper[1];
+            lower_left[i] = upper[source.pitch];
+            lower_right[i] = upper[source.pitch + 1];
+            any |= upper_left[i] | upper_right[i] | lower_left[i] | lower_right[i];
+            across[i] = column.weight;
+            down[i] = row.weight;
+        }
+        if (any == 0) continue;  // Clear all round: nothing to draw.
+        const auto gathered = [](const std::array<Pixel, batch>& pixels) {
+            return widen(Pixels{pixels[0], pixels[1], pixels[2], pixels[3]});
+        };
+        const Lanes across_each = spread(across);
+        const Lanes above = mixed(gathered(upper_left), gathered(upper_right), across_each);
+        const Lanes below = mixed(gathered(lower_left), gathered(lower_right), across_each);
+        put_batch<additive, tinted>(out + from, mixed(above, below, spread(down)), tint_amounts);
+    }
+    sample_span<false, additive>(out, from, to, x, y, step_x, step_y, source, tint_of);
+}
+
+/// A sheet of white shapes, whose channels all equal its alpha, is filtered in alpha alone, twice the batch at a time:
+/// every channel of the result would be the same.
+constexpr int white_batch = 2 * batch;
+using Alphas = std::uint16_t __attribute__((vector_size(white_batch * sizeof(std::uint16_t))));
+
+template <bool additive, bool tinted, class TintOf>
+void sample_white_batches(Pixel* out, int from, int to, Fixed x, Fixed y, Fixed step_x, Fixed step_y, Reading source,
+                          Pixel tint, TintOf tint_of) {
+    const Lanes tint_amounts = widen(Pixels{} + tint) + 1;
+    for (; from + white_batch <= to; from += white_batch) {
+        Alphas upper_left, upper_right, lower_left, lower_right, across, down;
+        Pixel any = 0;
+#pragma GCC unroll 8
+        for (int i = 0; i < white_batch; ++i, x += step_x, y += step_y) {
+            const Tap column = fixed_tap(x), row = fixed_tap(y);
+            const Pixel* upper = source.corner + row.pixel * source.pitch + column.pixel;
+            const Pixel* lower = upper + source.pitch;
+            any |= upper[0] | upper[1] | lower[0] | lower[1];
+            upper_left[i] = std::uint16_t(upper[0] >> 24);
+            upper_right[i] = std::uint16_t(upper[1] >> 24);
+            lower_left[i] = std::uint16_t(lower[0] >> 24);
+            lower_right[i] = std::uint16_t(lower[1] >> 24);
+            across[i] = std::uint16_t(column.weight);
+            down[i] = std::uint16_t(row.weight);
+        }
+        if (any == 0) continue;
+        const Alphas alphas =
+            mixed(mixed(upper_left, upper_right, across), mixed(lower_left, lower_right, across), down);
+        // Each alpha back in all four channels of its pixel.
+        const auto whites = [&](auto... lanes) {
+            const Pixels each{alphas[lanes]...};
+            return each | each << 8 | each << 16 | each << 24;
+        };
+        put_batch<additive, tinted>(out + from, widen(whites(0, 1, 2, 3)), tint_amounts);
+        put_batch<additive, tinted>(out + from + batch, widen(whites(4, 5, 6, 7)), tint_amounts);
+    }
+    sample_batches<additive, tinted>(out, from, to, x, y, step_x, step_y, source, tint, tint_of);
+}
+
 /// Any other stamp: each pixel under it looks up where in the source it lies.
 void warp(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, SDL_Surface& target) {
     const Point corner = stamp.corner, across = stamp.across, down = stamp.down;
@@ -296,7 +421,17 @@ void warp(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, SDL_
                                        reading, tint_of);
         };
         span(std::true_type{}, outer_first, first);
-        span(std::false_type{}, first, last);
+        const Pixel tint = tints.corners[0];
+        const Fixed first_x = from_x + step_x * first, first_y = from_y + step_y * first;
+        const auto batches = [&](auto tinted) {
+            if (sheet.white) {
+                sample_white_batches<add, tinted>(out, first, last, first_x, first_y, step_x, step_y, reading, tint,
+                                                  tint_of);
+            } else {
+                sample_batches<add, tinted>(out, first, last, first_x, first_y, step_x, step_y, reading, tint, tint_of);
+            }
+        };
+        tint == opaque_white ? batches(std::false_type{}) : batches(std::true_type{});
         span(std::true_type{}, last, outer_last);
     };
     blending(stamp.additive, [&](auto add) {
@@ -415,6 +550,7 @@ RasterSheet::RasterSheet(Owned<SDL_Surface> straight) : surface(std::move(straig
                 opaque = false;
                 pixel = narrow(scaled(widen(pixel | 0xff000000), alpha + 1));
             }
+            white = white && pixel == alpha * 0x01010101;
             const Run::Cover cover = alpha == 255 ? Run::solid : alpha == 0 ? Run::clear : Run::partial;
             if (runs_.size() == row_starts_.back() || runs_.back().cover != cover) runs_.push_back({0, cover});
             runs_.back().end = int(x) + 1;

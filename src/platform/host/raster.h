@@ -21,6 +21,7 @@ struct RasterSheet {
 
     Owned<SDL_Surface> surface;
     bool opaque = true;
+    bool white = true;  ///< Every pixel's colour, premultiplied, is its alpha in each channel: shapes to be tinted.
 
 private:
     std::vector<Run> runs_;
