@@ -228,6 +228,12 @@ void sample_span(Pixel* out, int from, int to, Fixed x, Fixed y, Fixed step_x, F
     }
 }
 
+/// The same as `tap`, for places that step through the source: clamped only if `clamping`.
+template <bool clamping>
+Tap stepped_tap(Fixed along, int last) {
+    return clamping ? clamped_fixed_tap(along, last) : fixed_tap(along);
+}
+
 /// Several pixels at once, a channel to each of their lanes, so that the compiler works on all of them together with
 /// whatever vector instructions the processor has, or none. The arithmetic is that of the pixel-by-pixel loop.
 #pragma GCC diagnostic ignored "-Wpsabi"
@@ -235,6 +241,8 @@ constexpr int batch = 4;
 using Pixels = Pixel __attribute__((vector_size(batch * sizeof(Pixel))));
 using Bytes = std::uint8_t __attribute__((vector_size(batch * sizeof(Pixel))));
 using Lanes = std::uint16_t __attribute__((vector_size(batch * sizeof(Pixel) * 2)));
+/// Pixels widened by `widen`, whose lanes take a pixel's channels in another order.
+using Wides = Wide __attribute__((vector_size(batch * sizeof(Wide))));
 /// The lane of each pixel's four that holds its alpha.
 constexpr int alpha_lane = std::endian::native == std::endian::little ? 3 : 0;
 
@@ -313,47 +321,28 @@ void sample_batches(Pixel* out, int from, int to, Fixed x, Fixed y, Fixed step_x
     sample_span<false, additive>(out, from, to, x, y, step_x, step_y, source, tint_of);
 }
 
-/// A sheet of white shapes, whose channels all equal its alpha, is filtered in alpha alone, twice the batch at a time:
-/// every channel of the result would be the same.
-constexpr int white_batch = 2 * batch;
-using Alphas = std::uint16_t __attribute__((vector_size(white_batch * sizeof(std::uint16_t))));
-
-template <bool additive, bool tinted, class TintOf>
-void sample_white_batches(Pixel* out, int from, int to, Fixed x, Fixed y, Fixed step_x, Fixed step_y, Reading source,
-                          Pixel tint, TintOf tint_of) {
-    const Lanes tint_amounts = widen(Pixels{} + tint) + 1;
-    for (; from + white_batch <= to; from += white_batch) {
-        Alphas upper_left, upper_right, lower_left, lower_right, across, down;
-        Pixel any = 0;
-#pragma GCC unroll 8
-        for (int i = 0; i < white_batch; ++i, x += step_x, y += step_y) {
-            const Tap column = fixed_tap(x), row = fixed_tap(y);
-            const Pixel* upper = source.corner + row.pixel * source.pitch + column.pixel;
-            const Pixel* lower = upper + source.pitch;
-            any |= upper[0] | upper[1] | lower[0] | lower[1];
-            upper_left[i] = std::uint16_t(upper[0] >> 24);
-            upper_right[i] = std::uint16_t(upper[1] >> 24);
-            lower_left[i] = std::uint16_t(lower[0] >> 24);
-            lower_right[i] = std::uint16_t(lower[1] >> 24);
-            across[i] = std::uint16_t(column.weight);
-            down[i] = std::uint16_t(row.weight);
-        }
-        if (any == 0) continue;
-        const Alphas alphas =
-            mixed(mixed(upper_left, upper_right, across), mixed(lower_left, lower_right, across), down);
-        // Each alpha back in all four channels of its pixel.
-        const auto whites = [&](auto... lanes) {
-            const Pixels each{alphas[lanes]...};
-            return each | each << 8 | each << 16 | each << 24;
-        };
-        put_batch<additive, tinted>(out + from, widen(whites(0, 1, 2, 3)), tint_amounts);
-        put_batch<additive, tinted>(out + from + batch, widen(whites(4, 5, 6, 7)), tint_amounts);
+/// A sheet of white shapes, whose channels all equal its alpha, is filtered in alpha alone: every channel of the result
+/// would be the same. One multiplication tints all four channels of it, as each channel's product fits in its lane.
+template <bool clamping, bool additive>
+void sample_white_span(Pixel* out, int from, int to, Fixed x, Fixed y, Fixed step_x, Fixed step_y, Reading source,
+                       Pixel tint) {
+    const Wide tint_amounts = widen(tint) + 0x0001000100010001;
+    const auto mix = [](int from, int to, int amount) { return (from * 256 + (to - from) * amount) >> 8; };
+    for (int i = from; i < to; ++i, x += step_x, y += step_y) {
+        const Tap column = stepped_tap<clamping>(x, source.last_x), row = stepped_tap<clamping>(y, source.last_y);
+        const Pixel* upper = source.corner + row.pixel * source.pitch + column.pixel;
+        const Pixel* lower = upper + source.pitch;
+        const int across = int(column.weight);
+        const int above = mix(int(upper[0] >> 24), int(upper[1] >> 24), across);
+        const int below = mix(int(lower[0] >> 24), int(lower[1] >> 24), across);
+        const Wide alpha = Wide(mix(above, below, int(row.weight)));
+        if (alpha == 0) continue;
+        put<additive>(out[i], narrow(alpha * tint_amounts >> 8 & low_bytes));
     }
-    sample_batches<additive, tinted>(out, from, to, x, y, step_x, step_y, source, tint, tint_of);
 }
 
 /// Any other stamp: each pixel under it looks up where in the source it lies.
-void warp(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, SDL_Surface& target) {
+void warp(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, bool batching, SDL_Surface& target) {
     const Point corner = stamp.corner, across = stamp.across, down = stamp.down;
     const double area = across.x * down.y - across.y * down.x;
     if (about(area, 0)) return;
@@ -417,21 +406,23 @@ void warp(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, SDL_
         const int first = inner_first < inner_last ? inner_first : outer_last;
         const int last = inner_first < inner_last ? inner_last : outer_last;
         const auto span = [&](auto clamping, int from, int to) {
-            sample_span<clamping, add>(out, from, to, from_x + step_x * from, from_y + step_y * from, step_x, step_y,
-                                       reading, tint_of);
-        };
-        span(std::true_type{}, outer_first, first);
-        const Pixel tint = tints.corners[0];
-        const Fixed first_x = from_x + step_x * first, first_y = from_y + step_y * first;
-        const auto batches = [&](auto tinted) {
-            if (sheet.white) {
-                sample_white_batches<add, tinted>(out, first, last, first_x, first_y, step_x, step_y, reading, tint,
-                                                  tint_of);
+            const Fixed x = from_x + step_x * from, y = from_y + step_y * from;
+            const Pixel tint = tints.corners[0];
+            const bool tinted = tint != opaque_white;
+            if (!batching) {
+                sample_span<clamping, add>(out, from, to, x, y, step_x, step_y, reading, tint_of);
+            } else if (sheet.white) {
+                sample_white_span<clamping, add>(out, from, to, x, y, step_x, step_y, reading, tint);
+            } else if (clamping) {
+                sample_span<clamping, add>(out, from, to, x, y, step_x, step_y, reading, tint_of);
+            } else if (tinted) {
+                sample_batches<add, true>(out, from, to, x, y, step_x, step_y, reading, tint, tint_of);
             } else {
-                sample_batches<add, tinted>(out, first, last, first_x, first_y, step_x, step_y, reading, tint, tint_of);
+                sample_batches<add, false>(out, from, to, x, y, step_x, step_y, reading, tint, tint_of);
             }
         };
-        tint == opaque_white ? batches(std::false_type{}) : batches(std::true_type{});
+        span(std::true_type{}, outer_first, first);
+        span(std::false_type{}, first, last);
         span(std::true_type{}, last, outer_last);
     };
     blending(stamp.additive, [&](auto add) {
@@ -448,10 +439,30 @@ void warp(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, SDL_
     });
 }
 
+/// Mixes down a batch at a time the rows that `stretch` has mixed across, from the `i`th pixel on while a whole batch
+/// is left, and leaves `i` at the first pixel not drawn.
+template <bool additive, bool tinted>
+void stretched_batches(Pixel* out, const Wide* upper, const Wide* lower, std::size_t count, unsigned down, Pixel tint,
+                       std::size_t& i) {
+    const Lanes tint_amounts = widen(Pixels{} + tint) + 1;
+    const Wide lanes_down = Wide(down) * 0x0001000100010001;
+    const Lanes down_each = Lanes(Wides{} + lanes_down);
+    for (; i + batch <= count; i += batch) {
+        Wides above, below;
+        std::memcpy(&above, upper + i, sizeof above);
+        std::memcpy(&below, lower + i, sizeof below);
+        // Back to the order of a pixel's bytes, in which the blend works.
+        const Wides wide = Wides(mixed(Lanes(above), Lanes(below), down_each));
+        const Pixels pixels = __builtin_convertvector(wide | wide >> 24, Pixels);
+        if ((pixels[0] | pixels[1] | pixels[2] | pixels[3]) == 0) continue;
+        put_batch<additive, tinted>(out + i, widen(pixels), tint_amounts);
+    }
+}
+
 /// An upright stamp, stretched or mirrored: the same as `warp`, but every row meets the source's columns where the
 /// row before did. So the filter's taps and tints across are found once for all rows, and each source row is mixed
 /// across once for all the rows that mix it down with another.
-void stretch(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, SDL_Surface& target) {
+void stretch(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, bool batching, SDL_Surface& target) {
     const Point corner = stamp.corner, across = stamp.across, down = stamp.down;
     const double area = across.x * down.y;
     if (about(area, 0)) return;
@@ -509,7 +520,14 @@ void stretch(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, S
                 const Wide* upper = mixed_across(row.pixel, row.pixel + 1);
                 const Wide* lower = row.weight == 0 ? upper : mixed_across(row.pixel + 1, row.pixel);
                 Pixel* out = row_of(target, y) + first;
-                for (std::size_t i = 0; i < taps.size(); ++i) {
+                std::size_t i = 0;
+                if (batching && tints.one) {
+                    const Pixel tint = tints.corners[0];
+                    tint == opaque_white
+                        ? stretched_batches<add, false>(out, upper, lower, taps.size(), row.weight, tint, i)
+                        : stretched_batches<add, true>(out, upper, lower, taps.size(), row.weight, tint, i);
+                }
+                for (; i < taps.size(); ++i) {
                     const Pixel pixel = narrow(mixed(upper[i], lower[i], row.weight));
                     if (pixel == 0) continue;
                     if (tints.one) {
@@ -563,7 +581,7 @@ std::span<const RasterSheet::Run> RasterSheet::runs(int row) const {
     return std::span(runs_).subspan(row_starts_[row], row_starts_[row + 1] - row_starts_[row]);
 }
 
-void rasterise(const RasterSheet& sheet, const Stamp& stamp, SDL_Surface& target) {
+void rasterise(const RasterSheet& sheet, const Stamp& stamp, SDL_Surface& target, Batching batching) {
     std::array<Pixel, 4> tints;
     std::ranges::transform(stamp.colours.colours, tints.begin(),
                            [&](Colour colour) { return premultiplied(colour, stamp.alpha); });
@@ -571,7 +589,7 @@ void rasterise(const RasterSheet& sheet, const Stamp& stamp, SDL_Surface& target
     const bool upright = stamp.across.y == 0 && stamp.down.x == 0;
     const bool natural = upright && std::abs(stamp.across.x) == stamp.source.w && stamp.down.y == stamp.source.h;
     if (natural && one_tint) return copy(sheet, stamp, tints[0], target);
-    (upright ? stretch : warp)(sheet, stamp, {tints, one_tint}, target);
+    (upright ? stretch : warp)(sheet, stamp, {tints, one_tint}, batching == Batching::on, target);
 }
 
 void rasterise(std::span<const Vertex, 3> triangle, bool additive, SDL_Surface& target) {

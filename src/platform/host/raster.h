@@ -28,7 +28,10 @@ private:
     std::vector<std::size_t> row_starts_;  ///< Where each row's runs begin in `runs_`, and where the last row's end.
 };
 
-void rasterise(const RasterSheet& sheet, const Stamp& stamp, SDL_Surface& target);
+/// Turned and stretched stamps are worked out several pixels at a time. One by one gives the same picture, slowly: it
+/// is there for tests to hold the quick way to.
+enum class Batching : bool { off, on };
+void rasterise(const RasterSheet& sheet, const Stamp& stamp, SDL_Surface& target, Batching batching = Batching::on);
 void rasterise(std::span<const Vertex, 3> triangle, bool additive, SDL_Surface& target);
 
 }  // namespace acornaut::host
