@@ -341,6 +341,44 @@ void sample_white_span(Pixel* out, int from, int to, Fixed x, Fixed y, Fixed ste
     }
 }
 
+/// `sample_white_span` where no clamping is needed, twice the batch at a time, and any pixels left over one by one.
+constexpr int white_batch = 2 * batch;
+using Alphas = std::uint16_t __attribute__((vector_size(white_batch * sizeof(std::uint16_t))));
+
+template <bool additive, bool tinted>
+void sample_white_batches(Pixel* out, int from, int to, Fixed x, Fixed y, Fixed step_x, Fixed step_y, Reading source,
+                          Pixel tint) {
+    const Lanes tint_amounts = widen(Pixels{} + tint) + 1;
+    for (; from + white_batch <= to; from += white_batch) {
+        Alphas upper_left, upper_right, lower_left, lower_right, across, down;
+        Pixel any = 0;
+#pragma GCC unroll 8
+        for (int i = 0; i < white_batch; ++i, x += step_x, y += step_y) {
+            const Tap column = fixed_tap(x), row = fixed_tap(y);
+            const Pixel* upper = source.corner + row.pixel * source.pitch + column.pixel;
+            const Pixel* lower = upper + source.pitch;
+            any |= upper[0] | upper[1] | lower[0] | lower[1];
+            upper_left[i] = std::uint16_t(upper[0] >> 24);
+            upper_right[i] = std::uint16_t(upper[1] >> 24);
+            lower_left[i] = std::uint16_t(lower[0] >> 24);
+            lower_right[i] = std::uint16_t(lower[1] >> 24);
+            across[i] = std::uint16_t(column.weight);
+            down[i] = std::uint16_t(row.weight);
+        }
+        if (any == 0) continue;
+        const Alphas alphas =
+            mixed(mixed(upper_left, upper_right, across), mixed(lower_left, lower_right, across), down);
+        // Each alpha back in all four channels of its pixel.
+        const auto whites = [&](auto... lanes) {
+            const Pixels each{alphas[lanes]...};
+            return each | each << 8 | each << 16 | each << 24;
+        };
+        put_batch<additive, tinted>(out + from, widen(whites(0, 1, 2, 3)), tint_amounts);
+        put_batch<additive, tinted>(out + from + batch, widen(whites(4, 5, 6, 7)), tint_amounts);
+    }
+    sample_white_span<false, additive>(out, from, to, x, y, step_x, step_y, source, tint);
+}
+
 /// Any other stamp: each pixel under it looks up where in the source it lies.
 void warp(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, bool batching, SDL_Surface& target) {
     const Point corner = stamp.corner, across = stamp.across, down = stamp.down;
@@ -411,8 +449,11 @@ void warp(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, bool
             const bool tinted = tint != opaque_white;
             if (!batching) {
                 sample_span<clamping, add>(out, from, to, x, y, step_x, step_y, reading, tint_of);
-            } else if (sheet.white) {
+            } else if (sheet.white && clamping) {
                 sample_white_span<clamping, add>(out, from, to, x, y, step_x, step_y, reading, tint);
+            } else if (sheet.white) {
+                (tinted ? sample_white_batches<add, true>
+                        : sample_white_batches<add, false>)(out, from, to, x, y, step_x, step_y, reading, tint);
             } else if (clamping) {
                 sample_span<clamping, add>(out, from, to, x, y, step_x, step_y, reading, tint_of);
             } else if (tinted) {
