@@ -207,6 +207,9 @@ std::pair<int, int> steps_between(Fixed from, Fixed step, Fixed low, Fixed high,
 struct Reading {
     const Pixel* corner;
     int pitch, last_x, last_y;
+    const std::uint8_t*
+        alpha_corner;  ///< The same place in a white sheet's alphas, whose rows are `alpha_pitch` apart.
+    int alpha_pitch;
 
     /// The sheet's gutter makes it safe to read one pixel past the source.
     Pixel sample(Tap column, Tap row) const {
@@ -330,11 +333,11 @@ void sample_white_span(Pixel* out, int from, int to, Fixed x, Fixed y, Fixed ste
     const auto mix = [](int from, int to, int amount) { return (from * 256 + (to - from) * amount) >> 8; };
     for (int i = from; i < to; ++i, x += step_x, y += step_y) {
         const Tap column = stepped_tap<clamping>(x, source.last_x), row = stepped_tap<clamping>(y, source.last_y);
-        const Pixel* upper = source.corner + row.pixel * source.pitch + column.pixel;
-        const Pixel* lower = upper + source.pitch;
+        const std::uint8_t* upper = source.alpha_corner + row.pixel * source.alpha_pitch + column.pixel;
+        const std::uint8_t* lower = upper + source.alpha_pitch;
         const int across = int(column.weight);
-        const int above = mix(int(upper[0] >> 24), int(upper[1] >> 24), across);
-        const int below = mix(int(lower[0] >> 24), int(lower[1] >> 24), across);
+        const int above = mix(upper[0], upper[1], across);
+        const int below = mix(lower[0], lower[1], across);
         const Wide alpha = Wide(mix(above, below, int(row.weight)));
         if (alpha == 0) continue;
         put<additive>(out[i], narrow(alpha * tint_amounts >> 8 & low_bytes));
@@ -350,24 +353,28 @@ void sample_white_batches(Pixel* out, int from, int to, Fixed x, Fixed y, Fixed 
                           Pixel tint) {
     const Lanes tint_amounts = widen(Pixels{} + tint) + 1;
     for (; from + white_batch <= to; from += white_batch) {
-        Alphas upper_left, upper_right, lower_left, lower_right, across, down;
-        Pixel any = 0;
+        // Each pixel's two alphas side by side in a row of the source, above and below, in one lane.
+        Alphas uppers, lowers, across, down;
+        std::uint16_t any = 0;
 #pragma GCC unroll 8
         for (int i = 0; i < white_batch; ++i, x += step_x, y += step_y) {
             const Tap column = fixed_tap(x), row = fixed_tap(y);
-            const Pixel* upper = source.corner + row.pixel * source.pitch + column.pixel;
-            const Pixel* lower = upper + source.pitch;
-            any |= upper[0] | upper[1] | lower[0] | lower[1];
-            upper_left[i] = std::uint16_t(upper[0] >> 24);
-            upper_right[i] = std::uint16_t(upper[1] >> 24);
-            lower_left[i] = std::uint16_t(lower[0] >> 24);
-            lower_right[i] = std::uint16_t(lower[1] >> 24);
+            const std::uint8_t* upper = source.alpha_corner + row.pixel * source.alpha_pitch + column.pixel;
+            std::uint16_t upper_pair, lower_pair;
+            std::memcpy(&upper_pair, upper, sizeof upper_pair);
+            std::memcpy(&lower_pair, upper + source.alpha_pitch, sizeof lower_pair);
+            any |= upper_pair | lower_pair;
+            uppers[i] = upper_pair;
+            lowers[i] = lower_pair;
             across[i] = std::uint16_t(column.weight);
             down[i] = std::uint16_t(row.weight);
         }
         if (any == 0) continue;
+        constexpr int left_shift = std::endian::native == std::endian::little ? 0 : 8;
+        const auto left = [](const Alphas& pairs) { return pairs >> left_shift & 255; };
+        const auto right = [](const Alphas& pairs) { return pairs >> (8 - left_shift) & 255; };
         const Alphas alphas =
-            mixed(mixed(upper_left, upper_right, across), mixed(lower_left, lower_right, across), down);
+            mixed(mixed(left(uppers), right(uppers), across), mixed(left(lowers), right(lowers), across), down);
         // Each alpha back in all four channels of its pixel.
         const auto whites = [&](auto... lanes) {
             const Pixels each{alphas[lanes]...};
@@ -417,7 +424,13 @@ void warp(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, bool
     const Fixed step_x = steppable ? side_x.fixed(per_column.x) : 0,
                 step_y = steppable ? side_y.fixed(per_column.y) : 0;
 
-    const Reading reading{corner_pixel, pitch, (source.w - 1) * 256, (source.h - 1) * 256};
+    const int alpha_pitch = sheet.surface->w;
+    const Reading reading{corner_pixel,
+                          pitch,
+                          (source.w - 1) * 256,
+                          (source.h - 1) * 256,
+                          sheet.white ? sheet.alphas.data() + source.y * alpha_pitch + source.x : nullptr,
+                          alpha_pitch};
     // With tints that vary across the stamp, or far from the source, each pixel finds its place and tint in the reals.
     const auto real_row = [&](auto add, int y, Point start) {
         Pixel* out = row_of(target, y) + left;
@@ -616,6 +629,12 @@ RasterSheet::RasterSheet(Owned<SDL_Surface> straight) : surface(std::move(straig
         }
     }
     row_starts_.push_back(runs_.size());
+    if (!white) return;
+    alphas.reserve(std::size_t(surface->w) * surface->h);
+    for (int y = 0; y < surface->h; ++y) {
+        for (const Pixel pixel : std::span(row_of(*surface, y), surface->w))
+            alphas.push_back(std::uint8_t(pixel >> 24));
+    }
 }
 
 std::span<const RasterSheet::Run> RasterSheet::runs(int row) const {

@@ -22,6 +22,7 @@ struct RasterSheet {
     Owned<SDL_Surface> surface;
     bool opaque = true;
     bool white = true;  ///< Every pixel's colour, premultiplied, is its alpha in each channel: shapes to be tinted.
+    std::vector<std::uint8_t> alphas;  ///< A white sheet's alphas, row after row, as wide as it; else nothing.
 
 private:
     std::vector<Run> runs_;
