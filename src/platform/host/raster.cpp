@@ -344,10 +344,11 @@ void sample_white_span(Pixel* out, int from, int to, Fixed x, Fixed y, Fixed ste
     }
 }
 
-/// `sample_white_span` where no clamping is needed, twice the batch at a time, and any pixels left over one by one.
+/// A white sheet's alphas take a lane each: twice as many pixels fit in a vector.
 constexpr int white_batch = 2 * batch;
 using Alphas = std::uint16_t __attribute__((vector_size(white_batch * sizeof(std::uint16_t))));
 
+/// `sample_white_span` where no clamping is needed, a white batch at a time, and any pixels left over one by one.
 template <bool additive, bool tinted>
 void sample_white_batches(Pixel* out, int from, int to, Fixed x, Fixed y, Fixed step_x, Fixed step_y, Reading source,
                           Pixel tint) {
