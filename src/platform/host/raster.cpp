@@ -631,10 +631,10 @@ RasterSheet::RasterSheet(Owned<SDL_Surface> straight) : surface(std::move(straig
     }
     row_starts_.push_back(runs_.size());
     if (!white) return;
-    alphas.reserve(std::size_t(surface->w) * surface->h);
+    alphas.resize(std::size_t(surface->w) * surface->h);
     for (int y = 0; y < surface->h; ++y) {
-        for (const Pixel pixel : std::span(row_of(*surface, y), surface->w))
-            alphas.push_back(std::uint8_t(pixel >> 24));
+        std::ranges::transform(std::span(row_of(*surface, y), surface->w), &alphas[std::size_t(y) * surface->w],
+                               [](Pixel pixel) { return std::uint8_t(pixel >> 24); });
     }
 }
 
