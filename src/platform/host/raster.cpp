@@ -1,5 +1,6 @@
 #include "platform/host/raster.h"
 
+#include <bit>
 #include <cstring>
 
 namespace acornaut::host {
@@ -206,6 +207,9 @@ std::pair<int, int> steps_between(Fixed from, Fixed step, Fixed low, Fixed high,
 struct Reading {
     const Pixel* corner;
     int pitch, last_x, last_y;
+    const std::uint8_t*
+        alpha_corner;  ///< The same place in a white sheet's alphas, whose rows are `alpha_pitch` apart.
+    int alpha_pitch;
 
     /// The sheet's gutter makes it safe to read one pixel past the source.
     Pixel sample(Tap column, Tap row) const {
@@ -227,8 +231,164 @@ void sample_span(Pixel* out, int from, int to, Fixed x, Fixed y, Fixed step_x, F
     }
 }
 
+/// The same as `tap`, for places that step through the source: clamped only if `clamping`.
+template <bool clamping>
+Tap stepped_tap(Fixed along, int last) {
+    return clamping ? clamped_fixed_tap(along, last) : fixed_tap(along);
+}
+
+/// Several pixels at once, a channel to each of their lanes, so that the compiler works on all of them together with
+/// whatever vector instructions the processor has, or none. The arithmetic is that of the pixel-by-pixel loop.
+#pragma GCC diagnostic ignored "-Wpsabi"
+constexpr int batch = 4;
+using Pixels = Pixel __attribute__((vector_size(batch * sizeof(Pixel))));
+using Bytes = std::uint8_t __attribute__((vector_size(batch * sizeof(Pixel))));
+using Lanes = std::uint16_t __attribute__((vector_size(batch * sizeof(Pixel) * 2)));
+/// Pixels widened by `widen`, whose lanes take a pixel's channels in another order.
+using Wides = Wide __attribute__((vector_size(batch * sizeof(Wide))));
+/// The lane of each pixel's four that holds its alpha.
+constexpr int alpha_lane = std::endian::native == std::endian::little ? 3 : 0;
+
+inline Lanes widen(Pixels pixels) { return __builtin_convertvector(Bytes(pixels), Lanes); }
+inline Pixels narrow(const Lanes& lanes) { return Pixels(__builtin_convertvector(lanes, Bytes)); }
+/// Each pixel's amount in each of its four lanes.
+inline Lanes spread(const std::array<Wide, batch>& amounts) {
+    std::array<Wide, batch> spread;
+    for (int i = 0; i < batch; ++i) spread[i] = amounts[i] * 0x0001000100010001;
+    Lanes lanes;
+    std::memcpy(&lanes, spread.data(), sizeof lanes);
+    return lanes;
+}
+template <class Vector>
+inline Vector mixed(const Vector& from, const Vector& to, const Vector& amounts) {
+    return (from * (256 - amounts) + to * amounts) >> 8;
+}
+
+/// `put` for several pixels. The blend is exact for clear and solid sources alike, so it needs no test for them.
+template <bool additive>
+inline Pixels put(Pixels target, const Lanes& source) {
+    const Lanes wide_target = widen(target);
+    if constexpr (additive) {
+        const Lanes sum = wide_target + source;
+        return narrow(sum < 256 ? sum : 255);
+    } else {
+        constexpr int a = alpha_lane;
+        const Lanes alphas = __builtin_shufflevector(source, source, a, a, a, a, 4 + a, 4 + a, 4 + a, 4 + a, 8 + a,
+                                                     8 + a, 8 + a, 8 + a, 12 + a, 12 + a, 12 + a, 12 + a);
+        return narrow(source) + narrow(wide_target * (256 - alphas) >> 8);
+    }
+}
+
+/// A batch of filtered pixels tinted, if `tinted`, by amounts one more than the tint's channels, and put from `out` on.
+template <bool additive, bool tinted>
+inline void put_batch(Pixel* out, const Lanes& filtered, const Lanes& tint_amounts) {
+    Lanes pixels = filtered;
+    if constexpr (tinted) pixels = pixels * tint_amounts >> 8;
+    Pixels onto;
+    std::memcpy(&onto, out, sizeof onto);
+    onto = put<additive>(onto, pixels);
+    std::memcpy(out, &onto, sizeof onto);
+}
+
+/// `sample_span` where no clamping is needed, a batch at a time, and any pixels left over one by one. `tint` is the
+/// stamp's; `tinted` says whether it differs from opaque white.
+template <bool additive, bool tinted, class TintOf>
+void sample_batches(Pixel* out, int from, int to, Fixed x, Fixed y, Fixed step_x, Fixed step_y, Reading source,
+                    Pixel tint, TintOf tint_of) {
+    const Lanes tint_amounts = widen(Pixels{} + tint) + 1;
+    for (; from + batch <= to; from += batch) {
+        std::array<Pixel, batch> upper_left, upper_right, lower_left, lower_right;
+        std::array<Wide, batch> across, down;
+        Pixel any = 0;
+#pragma GCC unroll 4
+        for (int i = 0; i < batch; ++i, x += step_x, y += step_y) {
+            const Tap column = fixed_tap(x), row = fixed_tap(y);
+            const Pixel* upper = source.corner + row.pixel * source.pitch + column.pixel;
+            upper_left[i] = upper[0];
+            upper_right[i] = upper[1];
+            lower_left[i] = upper[source.pitch];
+            lower_right[i] = upper[source.pitch + 1];
+            any |= upper_left[i] | upper_right[i] | lower_left[i] | lower_right[i];
+            across[i] = column.weight;
+            down[i] = row.weight;
+        }
+        if (any == 0) continue;  // Clear all round: nothing to draw.
+        const auto gathered = [](const std::array<Pixel, batch>& pixels) {
+            return widen(Pixels{pixels[0], pixels[1], pixels[2], pixels[3]});
+        };
+        const Lanes across_each = spread(across);
+        const Lanes above = mixed(gathered(upper_left), gathered(upper_right), across_each);
+        const Lanes below = mixed(gathered(lower_left), gathered(lower_right), across_each);
+        put_batch<additive, tinted>(out + from, mixed(above, below, spread(down)), tint_amounts);
+    }
+    sample_span<false, additive>(out, from, to, x, y, step_x, step_y, source, tint_of);
+}
+
+/// A sheet of white shapes, whose channels all equal its alpha, is filtered in alpha alone: every channel of the result
+/// would be the same. One multiplication tints all four channels of it, as each channel's product fits in its lane.
+template <bool clamping, bool additive>
+void sample_white_span(Pixel* out, int from, int to, Fixed x, Fixed y, Fixed step_x, Fixed step_y, Reading source,
+                       Pixel tint) {
+    const Wide tint_amounts = widen(tint) + 0x0001000100010001;
+    const auto mix = [](int from, int to, int amount) { return (from * 256 + (to - from) * amount) >> 8; };
+    for (int i = from; i < to; ++i, x += step_x, y += step_y) {
+        const Tap column = stepped_tap<clamping>(x, source.last_x), row = stepped_tap<clamping>(y, source.last_y);
+        const std::uint8_t* upper = source.alpha_corner + row.pixel * source.alpha_pitch + column.pixel;
+        const std::uint8_t* lower = upper + source.alpha_pitch;
+        const int across = int(column.weight);
+        const int above = mix(upper[0], upper[1], across);
+        const int below = mix(lower[0], lower[1], across);
+        const Wide alpha = Wide(mix(above, below, int(row.weight)));
+        if (alpha == 0) continue;
+        put<additive>(out[i], narrow(alpha * tint_amounts >> 8 & low_bytes));
+    }
+}
+
+/// A white sheet's alphas take a lane each: twice as many pixels fit in a vector.
+constexpr int white_batch = 2 * batch;
+using Alphas = std::uint16_t __attribute__((vector_size(white_batch * sizeof(std::uint16_t))));
+
+/// `sample_white_span` where no clamping is needed, a white batch at a time, and any pixels left over one by one.
+template <bool additive, bool tinted>
+void sample_white_batches(Pixel* out, int from, int to, Fixed x, Fixed y, Fixed step_x, Fixed step_y, Reading source,
+                          Pixel tint) {
+    const Lanes tint_amounts = widen(Pixels{} + tint) + 1;
+    for (; from + white_batch <= to; from += white_batch) {
+        // Each pixel's two alphas side by side in a row of the source, above and below, in one lane.
+        Alphas uppers, lowers, across, down;
+        std::uint16_t any = 0;
+#pragma GCC unroll 8
+        for (int i = 0; i < white_batch; ++i, x += step_x, y += step_y) {
+            const Tap column = fixed_tap(x), row = fixed_tap(y);
+            const std::uint8_t* upper = source.alpha_corner + row.pixel * source.alpha_pitch + column.pixel;
+            std::uint16_t upper_pair, lower_pair;
+            std::memcpy(&upper_pair, upper, sizeof upper_pair);
+            std::memcpy(&lower_pair, upper + source.alpha_pitch, sizeof lower_pair);
+            any |= upper_pair | lower_pair;
+            uppers[i] = upper_pair;
+            lowers[i] = lower_pair;
+            across[i] = std::uint16_t(column.weight);
+            down[i] = std::uint16_t(row.weight);
+        }
+        if (any == 0) continue;
+        constexpr int left_shift = std::endian::native == std::endian::little ? 0 : 8;
+        const auto left = [](const Alphas& pairs) { return pairs >> left_shift & 255; };
+        const auto right = [](const Alphas& pairs) { return pairs >> (8 - left_shift) & 255; };
+        const Alphas alphas =
+            mixed(mixed(left(uppers), right(uppers), across), mixed(left(lowers), right(lowers), across), down);
+        // Each alpha back in all four channels of its pixel.
+        const auto whites = [&](auto... lanes) {
+            const Pixels each{alphas[lanes]...};
+            return each | each << 8 | each << 16 | each << 24;
+        };
+        put_batch<additive, tinted>(out + from, widen(whites(0, 1, 2, 3)), tint_amounts);
+        put_batch<additive, tinted>(out + from + batch, widen(whites(4, 5, 6, 7)), tint_amounts);
+    }
+    sample_white_span<false, additive>(out, from, to, x, y, step_x, step_y, source, tint);
+}
+
 /// Any other stamp: each pixel under it looks up where in the source it lies.
-void warp(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, SDL_Surface& target) {
+void warp(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, bool batching, SDL_Surface& target) {
     const Point corner = stamp.corner, across = stamp.across, down = stamp.down;
     const double area = across.x * down.y - across.y * down.x;
     if (about(area, 0)) return;
@@ -265,7 +425,13 @@ void warp(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, SDL_
     const Fixed step_x = steppable ? side_x.fixed(per_column.x) : 0,
                 step_y = steppable ? side_y.fixed(per_column.y) : 0;
 
-    const Reading reading{corner_pixel, pitch, (source.w - 1) * 256, (source.h - 1) * 256};
+    const int alpha_pitch = sheet.surface->w;
+    const Reading reading{corner_pixel,
+                          pitch,
+                          (source.w - 1) * 256,
+                          (source.h - 1) * 256,
+                          sheet.white ? sheet.alphas.data() + source.y * alpha_pitch + source.x : nullptr,
+                          alpha_pitch};
     // With tints that vary across the stamp, or far from the source, each pixel finds its place and tint in the reals.
     const auto real_row = [&](auto add, int y, Point start) {
         Pixel* out = row_of(target, y) + left;
@@ -292,8 +458,23 @@ void warp(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, SDL_
         const int first = inner_first < inner_last ? inner_first : outer_last;
         const int last = inner_first < inner_last ? inner_last : outer_last;
         const auto span = [&](auto clamping, int from, int to) {
-            sample_span<clamping, add>(out, from, to, from_x + step_x * from, from_y + step_y * from, step_x, step_y,
-                                       reading, tint_of);
+            const Fixed x = from_x + step_x * from, y = from_y + step_y * from;
+            const Pixel tint = tints.corners[0];
+            const bool tinted = tint != opaque_white;
+            if (!batching) {
+                sample_span<clamping, add>(out, from, to, x, y, step_x, step_y, reading, tint_of);
+            } else if (sheet.white && clamping) {
+                sample_white_span<clamping, add>(out, from, to, x, y, step_x, step_y, reading, tint);
+            } else if (sheet.white) {
+                (tinted ? sample_white_batches<add, true>
+                        : sample_white_batches<add, false>)(out, from, to, x, y, step_x, step_y, reading, tint);
+            } else if (clamping) {
+                sample_span<clamping, add>(out, from, to, x, y, step_x, step_y, reading, tint_of);
+            } else if (tinted) {
+                sample_batches<add, true>(out, from, to, x, y, step_x, step_y, reading, tint, tint_of);
+            } else {
+                sample_batches<add, false>(out, from, to, x, y, step_x, step_y, reading, tint, tint_of);
+            }
         };
         span(std::true_type{}, outer_first, first);
         span(std::false_type{}, first, last);
@@ -313,10 +494,30 @@ void warp(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, SDL_
     });
 }
 
+/// Mixes down a batch at a time the rows that `stretch` has mixed across, from the `i`th pixel on while a whole batch
+/// is left, and leaves `i` at the first pixel not drawn.
+template <bool additive, bool tinted>
+void stretched_batches(Pixel* out, const Wide* upper, const Wide* lower, std::size_t count, unsigned down, Pixel tint,
+                       std::size_t& i) {
+    const Lanes tint_amounts = widen(Pixels{} + tint) + 1;
+    const Wide lanes_down = Wide(down) * 0x0001000100010001;
+    const Lanes down_each = Lanes(Wides{} + lanes_down);
+    for (; i + batch <= count; i += batch) {
+        Wides above, below;
+        std::memcpy(&above, upper + i, sizeof above);
+        std::memcpy(&below, lower + i, sizeof below);
+        // Back to the order of a pixel's bytes, in which the blend works.
+        const Wides wide = Wides(mixed(Lanes(above), Lanes(below), down_each));
+        const Pixels pixels = __builtin_convertvector(wide | wide >> 24, Pixels);
+        if ((pixels[0] | pixels[1] | pixels[2] | pixels[3]) == 0) continue;
+        put_batch<additive, tinted>(out + i, widen(pixels), tint_amounts);
+    }
+}
+
 /// An upright stamp, stretched or mirrored: the same as `warp`, but every row meets the source's columns where the
 /// row before did. So the filter's taps and tints across are found once for all rows, and each source row is mixed
 /// across once for all the rows that mix it down with another.
-void stretch(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, SDL_Surface& target) {
+void stretch(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, bool batching, SDL_Surface& target) {
     const Point corner = stamp.corner, across = stamp.across, down = stamp.down;
     const double area = across.x * down.y;
     if (about(area, 0)) return;
@@ -374,7 +575,14 @@ void stretch(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, S
                 const Wide* upper = mixed_across(row.pixel, row.pixel + 1);
                 const Wide* lower = row.weight == 0 ? upper : mixed_across(row.pixel + 1, row.pixel);
                 Pixel* out = row_of(target, y) + first;
-                for (std::size_t i = 0; i < taps.size(); ++i) {
+                std::size_t i = 0;
+                if (batching && tints.one) {
+                    const Pixel tint = tints.corners[0];
+                    tint == opaque_white
+                        ? stretched_batches<add, false>(out, upper, lower, taps.size(), row.weight, tint, i)
+                        : stretched_batches<add, true>(out, upper, lower, taps.size(), row.weight, tint, i);
+                }
+                for (; i < taps.size(); ++i) {
                     const Pixel pixel = narrow(mixed(upper[i], lower[i], row.weight));
                     if (pixel == 0) continue;
                     if (tints.one) {
@@ -415,19 +623,26 @@ RasterSheet::RasterSheet(Owned<SDL_Surface> straight) : surface(std::move(straig
                 opaque = false;
                 pixel = narrow(scaled(widen(pixel | 0xff000000), alpha + 1));
             }
+            white = white && pixel == alpha * 0x01010101;
             const Run::Cover cover = alpha == 255 ? Run::solid : alpha == 0 ? Run::clear : Run::partial;
             if (runs_.size() == row_starts_.back() || runs_.back().cover != cover) runs_.push_back({0, cover});
             runs_.back().end = int(x) + 1;
         }
     }
     row_starts_.push_back(runs_.size());
+    if (!white) return;
+    alphas.resize(std::size_t(surface->w) * surface->h);
+    for (int y = 0; y < surface->h; ++y) {
+        std::ranges::transform(std::span(row_of(*surface, y), surface->w), &alphas[std::size_t(y) * surface->w],
+                               [](Pixel pixel) { return std::uint8_t(pixel >> 24); });
+    }
 }
 
 std::span<const RasterSheet::Run> RasterSheet::runs(int row) const {
     return std::span(runs_).subspan(row_starts_[row], row_starts_[row + 1] - row_starts_[row]);
 }
 
-void rasterise(const RasterSheet& sheet, const Stamp& stamp, SDL_Surface& target) {
+void rasterise(const RasterSheet& sheet, const Stamp& stamp, SDL_Surface& target, Batching batching) {
     std::array<Pixel, 4> tints;
     std::ranges::transform(stamp.colours.colours, tints.begin(),
                            [&](Colour colour) { return premultiplied(colour, stamp.alpha); });
@@ -435,7 +650,7 @@ void rasterise(const RasterSheet& sheet, const Stamp& stamp, SDL_Surface& target
     const bool upright = stamp.across.y == 0 && stamp.down.x == 0;
     const bool natural = upright && std::abs(stamp.across.x) == stamp.source.w && stamp.down.y == stamp.source.h;
     if (natural && one_tint) return copy(sheet, stamp, tints[0], target);
-    (upright ? stretch : warp)(sheet, stamp, {tints, one_tint}, target);
+    (upright ? stretch : warp)(sheet, stamp, {tints, one_tint}, batching == Batching::on, target);
 }
 
 void rasterise(std::span<const Vertex, 3> triangle, bool additive, SDL_Surface& target) {

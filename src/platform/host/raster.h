@@ -21,13 +21,18 @@ struct RasterSheet {
 
     Owned<SDL_Surface> surface;
     bool opaque = true;
+    bool white = true;  ///< Every pixel's colour, premultiplied, is its alpha in each channel: shapes to be tinted.
+    std::vector<std::uint8_t> alphas;  ///< A white sheet's alphas, row after row, as wide as it; else nothing.
 
 private:
     std::vector<Run> runs_;
     std::vector<std::size_t> row_starts_;  ///< Where each row's runs begin in `runs_`, and where the last row's end.
 };
 
-void rasterise(const RasterSheet& sheet, const Stamp& stamp, SDL_Surface& target);
+/// Turned and stretched stamps are worked out several pixels at a time. One by one gives the same picture, slowly: it
+/// is there for tests to hold the quick way to.
+enum class Batching : bool { off, on };
+void rasterise(const RasterSheet& sheet, const Stamp& stamp, SDL_Surface& target, Batching batching = Batching::on);
 void rasterise(std::span<const Vertex, 3> triangle, bool additive, SDL_Surface& target);
 
 }  // namespace acornaut::host

@@ -252,6 +252,71 @@ TEST(Rasterise, ATurnedOrMirroredPictureCoversJustThePixelsWhoseCentresFallInsid
     }
 }
 
+TEST(Rasterise, TurnedAndStretchedPicturesComeOutTheSameWhenWorkedOutSeveralPixelsAtATime) {
+    // A white shape that fades out, as smoke is, and a coloured picture of clear, solid and partly clear pixels; each
+    // 23 by 17 and a clear gutter.
+    const auto sheet_of = [](auto colour_at) {
+        auto picture = own(SDL_CreateRGBSurfaceWithFormat(0, 24, 18, 32, SDL_PIXELFORMAT_ARGB8888), "no surface");
+        for (int row = 0; row < 18; ++row) {
+            for (int column = 0; column < 24; ++column) {
+                static_cast<Uint32*>(picture->pixels)[row * picture->pitch / 4 + column] =
+                    row < 17 && column < 23 ? colour_at(column, row) : 0;
+            }
+        }
+        return RasterSheet(std::move(picture));
+    };
+    const RasterSheet white = sheet_of([](int column, int row) {
+        const int fade = std::max(0, 255 - (std::abs(column - 11) * 23 + std::abs(row - 8) * 31));
+        return Uint32(fade) << 24 | 0xffffff;
+    });
+    const RasterSheet coloured = sheet_of([](int column, int row) {
+        const Uint32 alphas[]{0, 255, 90, 255, 200, 0, 255};
+        return alphas[(column * 3 + row) % 7] << 24 | ((column * 0x0b1d07 + row * 0x17030b) & 0xffffff);
+    });
+    ASSERT_TRUE(white.white);
+    ASSERT_FALSE(coloured.white);
+
+    struct Shape {
+        const char* what;
+        Point corner, across, down;
+    };
+    const Shape shapes[]{
+        {"upright, enlarged", {3.3, 2.6}, {51.7, 0}, {0, 38.2}},
+        {"upright, shrunk and mirrored, cut at the left and top", {9.2, -1.4}, {-15.1, 0}, {0, 12.3}},
+        {"a slight turn, enlarged and cut at the right", {12.5, 1.2}, {49.8, 4.4}, {-3.2, 36.1}},
+        {"a third of a turn, shrunk", {30.1, 5.7}, {-9.4, 16.3}, {-12.1, -7}},
+        {"a quarter turn, mirrored and cut at the bottom", {4, 20}, {0, 30}, {40, 0}},
+        {"a steep slant, shrunk to a sliver", {20.2, 10.1}, {3.3, 11.9}, {-1.1, 0.8}},
+    };
+    const Corners tints[]{colour::white, Colour{96, 96, 96}, Colour{255, 128, 32}};
+    const auto target_of = [] {
+        auto target = own(SDL_CreateRGBSurfaceWithFormat(0, 48, 32, 32, SDL_PIXELFORMAT_RGB888), "no surface");
+        auto* pixels = static_cast<Uint32*>(target->pixels);
+        for (int i = 0; i < 48 * 32; ++i) pixels[i] = Uint32(i * 0x2f1b3 & 0xffffff);
+        return target;
+    };
+    const auto untouched = target_of(), quick = target_of(), slow = target_of();
+    const std::size_t bytes = std::size_t(quick->pitch) * quick->h;
+    for (const RasterSheet* sheet : {&white, &coloured}) {
+        for (const Shape& shape : shapes) {
+            for (const Corners& tint : tints) {
+                for (const double alpha : {1., 0.45}) {
+                    for (const bool additive : {false, true}) {
+                        const Stamp stamp{{0, 0, 23, 17}, shape.corner, shape.across, shape.down,
+                                          tint,           alpha,        additive};
+                        rasterise(*sheet, stamp, *quick);
+                        rasterise(*sheet, stamp, *slow, Batching::off);
+                        ASSERT_EQ(std::memcmp(quick->pixels, slow->pixels, bytes), 0)
+                            << shape.what << (sheet == &white ? ", white" : ", coloured") << ", tint "
+                            << int(tint.colours[0].g) << ", alpha " << alpha << (additive ? ", added" : "");
+                    }
+                }
+            }
+        }
+        EXPECT_NE(std::memcmp(quick->pixels, untouched->pixels, bytes), 0);
+    }
+}
+
 TEST(SoftwareRenderer, ADamagedPictureIsAnError) {
     const ScratchFolder content;
     content.write(sheet_file("fields_fill", 1), "no picture");
