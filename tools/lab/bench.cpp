@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <functional>
+#include <ranges>
 #include <sys/resource.h>
 
 #include "core/game.h"
@@ -16,7 +18,7 @@
 namespace acornaut::lab {
 namespace {
 
-constexpr int frames_played = 1800, frames_between_pictures = 30, lengthening = 10;
+constexpr int frames_played = 1800, frames_between_pictures = 30, lengthening = 10, runners_up = 4;
 
 /// The wall's time, for work that other threads help with.
 double wall_milliseconds_for(auto work) {
@@ -88,7 +90,7 @@ RoomCosts measure(const std::string& name) {
     return costs;
 }
 
-/// The room's terrain, and whatever in it sleeps while the view is far, laid end to end.
+/// The room laid end to end: its terrain, and everything in it that has a body but the hero.
 double step_in_longer_copy(const std::string& name) {
     LabRooms rooms;
     const Room room = rooms.open(name);
@@ -149,6 +151,13 @@ int bench_command(Arguments& arguments) {
     report("peak memory", "", peak_mebibytes(), 100, "MiB");
     report("step in a room ten times as long", busiest.name, step_in_longer_copy(busiest.name) / busiest.step.mean, 1.5,
            "times");
+
+    // The busiest room changes from run to run among a few, so the others near the top are measured too.
+    std::ranges::sort(all, std::greater{}, [](const RoomCosts& room) { return room.step.mean; });
+    for (const RoomCosts& room : all | std::views::drop(1) | std::views::take(runners_up)) {
+        report("  the same, a room nearly as busy", room.name, step_in_longer_copy(room.name) / room.step.mean, 1.5,
+               "times");
+    }
     return 0;
 }
 
