@@ -4,7 +4,9 @@
 
 namespace acornaut {
 
+class Coin;
 class Mushroom;
+class firedebris;
 class skip_cinematic;
 class switchblock;
 class fallplatform;
@@ -118,6 +120,25 @@ TEST(Hero, AThirdJumpOnAFullMeterBurnsWhatHeTouches) {
     EXPECT_TRUE(play.until([&] { return play.global.hyper == hyper_filling; }, {}, 700));
     EXPECT_EQ(play.global.statkills, 1);
     EXPECT_EQ(play.global.health, 60);
+}
+
+TEST(Hero, AlightWhileDrivenHeBurnsQuietlyAndTheCoinsSpringFromTheEnemy) {
+    Play play(TestRoom().place<Mushroom>({200, floor_y}, {{"coins", "3"}}));
+    play.run(2);
+    play.global.hyper = hyper_burning;
+    play.global.score1 = full_meter;
+    Hero& driven = play.hero();
+    driven.take_over();
+    driven.special = Special::fire;
+    const double enemy_x = play.the(type_of<Mushroom>()).x;
+    driven.move_to({enemy_x - 12, floor_y});
+    play.run(1);
+    ASSERT_FALSE(play.game.exists<Mushroom>());
+    EXPECT_EQ(play.game.count<firedebris>(), 50);
+    EXPECT_EQ(play.global.statkills, 0);
+    EXPECT_EQ(play.heard(Sound::sound_burn), 0);
+    ASSERT_TRUE(play.game.exists<Coin>());
+    for (const Object& coin : play.game.each(type_of<Coin>())) EXPECT_NEAR(coin.x, enemy_x, 4);
 }
 
 TEST(Hero, BurnsOnWhenTakenOverWhileCatchingFire) {

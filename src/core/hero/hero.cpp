@@ -45,7 +45,9 @@ void thaw(Hero& hero) {
 }
 
 void touch_enemy(Hero& hero, enemy& foe) {
-    if (hero.special == Special::fire && hero.global().hyper == hyper_burning) foe.burn(hero);
+    // A driven hero burns whenever he is alight; the free one only once the flames are up.
+    const bool burns = hero.taken_over() || hero.global().hyper == hyper_burning;
+    if (hero.special == Special::fire && burns) foe.burn(hero);
 }
 
 }  // namespace
