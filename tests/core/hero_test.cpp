@@ -130,6 +130,10 @@ TEST(Hero, AlightWhileDrivenHeBurnsQuietlyAndTheCoinsSpringFromTheEnemy) {
     Hero& driven = play.hero();
     driven.take_over();
     driven.special = Special::fire;
+    const auto& flames = play.game.particle_layers[static_cast<int>(Layer::rear)];
+    play.run(3);
+    EXPECT_GT(flames.size(), 0u) << "he goes on burning";
+    EXPECT_NEAR(play.global.score1, full_meter, 1e-9) << "but the meter waits for him";
     const double enemy_x = play.the(type_of<Mushroom>()).x;
     driven.move_to({enemy_x - 12, floor_y});
     play.run(1);

@@ -127,7 +127,11 @@ void Hero::on_step() {
     if (in_control() && global().health <= 0) return die();
     step_physics(*this);
     step_actions(*this);
-    if (!in_control()) return;
+    if (!in_control()) {
+        // Driven while alight, he goes on burning; only the free hero drains the meter.
+        if (special == Special::fire) keep_flames(*this);
+        return;
+    }
     blink(*this);
     step_fire_mode(*this);
 }
