@@ -81,6 +81,18 @@ TEST(Hero, HangsAlongABarAndDropsFromIt) {
     EXPECT_EQ(play.hero().y, floor_y);
 }
 
+TEST(Hero, DrivenAlongABarHeDropsOffItsEnd) {
+    Play play(TestRoom().fill<hangblock>({80, 144}, 96));
+    play.run(15, Key::space);
+    ASSERT_EQ(play.hero().attack, attack_hang);
+    play.hero().take_over();
+    play.hero().attack = attack_hang;
+    play.hero().velocity.set_x(2);
+    play.run(60);
+    EXPECT_EQ(play.hero().y, floor_y);
+    EXPECT_GT(play.hero().x, 176);
+}
+
 TEST(Hero, DrownsAHeartAtATimeWhenHisAirIsGone) {
     Play play(TestRoom().place<Waters>({0, 100}, {}, {20, 7}));
     play.run(525);
