@@ -4,7 +4,9 @@
 
 namespace acornaut {
 
+class Coin;
 class Mushroom;
+class firedebris;
 class skip_cinematic;
 class switchblock;
 class fallplatform;
@@ -79,6 +81,18 @@ TEST(Hero, HangsAlongABarAndDropsFromIt) {
     EXPECT_EQ(play.hero().y, floor_y);
 }
 
+TEST(Hero, DrivenAlongABarHeDropsOffItsEnd) {
+    Play play(TestRoom().fill<hangblock>({80, 144}, 96));
+    play.run(15, Key::space);
+    ASSERT_EQ(play.hero().attack, attack_hang);
+    play.hero().take_over();
+    play.hero().attack = attack_hang;
+    play.hero().velocity.set_x(2);
+    play.run(60);
+    EXPECT_EQ(play.hero().y, floor_y);
+    EXPECT_GT(play.hero().x, 176);
+}
+
 TEST(Hero, DrownsAHeartAtATimeWhenHisAirIsGone) {
     Play play(TestRoom().place<Waters>({0, 100}, {}, {20, 7}));
     play.run(525);
@@ -118,6 +132,29 @@ TEST(Hero, AThirdJumpOnAFullMeterBurnsWhatHeTouches) {
     EXPECT_TRUE(play.until([&] { return play.global.hyper == hyper_filling; }, {}, 700));
     EXPECT_EQ(play.global.statkills, 1);
     EXPECT_EQ(play.global.health, 60);
+}
+
+TEST(Hero, AlightWhileDrivenHeBurnsQuietlyAndTheCoinsSpringFromTheEnemy) {
+    Play play(TestRoom().place<Mushroom>({200, floor_y}, {{"coins", "3"}}));
+    play.run(2);
+    play.global.hyper = hyper_burning;
+    play.global.score1 = full_meter;
+    Hero& driven = play.hero();
+    driven.take_over();
+    driven.special = Special::fire;
+    const auto& flames = play.game.particle_layers[static_cast<int>(Layer::rear)];
+    play.run(3);
+    EXPECT_GT(flames.size(), 0u) << "he goes on burning";
+    EXPECT_NEAR(play.global.score1, full_meter, 1e-9) << "but the meter waits for him";
+    const double enemy_x = play.the(type_of<Mushroom>()).x;
+    driven.move_to({enemy_x - 12, floor_y});
+    play.run(1);
+    ASSERT_FALSE(play.game.exists<Mushroom>());
+    EXPECT_EQ(play.game.count<firedebris>(), 50);
+    EXPECT_EQ(play.global.statkills, 0);
+    EXPECT_EQ(play.heard(Sound::sound_burn), 0);
+    ASSERT_TRUE(play.game.exists<Coin>());
+    for (const Object& coin : play.game.each(type_of<Coin>())) EXPECT_NEAR(coin.x, enemy_x, 4);
 }
 
 TEST(Hero, BurnsOnWhenTakenOverWhileCatchingFire) {

@@ -35,12 +35,14 @@ void enemy::vanish_as_killed() {
 
 void enemy::burn(Hero& burner) {
     if (resists(Harm::fire)) return;
-    ++global().statkills;
-    scatter_embers(game(), box(), 30);
+    // A hero whom a scene drives burns it without a sound or a kill, and its coins drop where it stood.
+    const bool driven = burner.taken_over();
+    if (!driven) ++global().statkills;
+    scatter_embers(game(), box(), driven ? 50 : 30);
     hit = false;  // So its death takes itself for a burn, and does not pay a second time.
     destroy();
-    play(Sound::sound_burn);
-    Coins(game(), burner.position(), coins);
+    if (!driven) play(Sound::sound_burn);
+    Coins(game(), driven ? position() : burner.position(), coins);
 }
 
 enemy* nearest_quarry(const Lookup& lookup, Point to) {

@@ -73,6 +73,10 @@ void ignite(Hero& hero) {
     }
 }
 
+void keep_flames(Hero& hero) {
+    if (hero.global().hyper > hyper_triggered) hero.emit(Layer::rear, flames, hero.beside(0, -10));
+}
+
 void step_fire_mode(Hero& hero) {
     Globals& global = hero.global();
     if (global.hyper < hyper_triggered) return;
@@ -84,7 +88,7 @@ void step_fire_mode(Hero& hero) {
     }
     if (global.hyper == hyper_triggered) return;
     hero.tint = colour::red;
-    hero.emit(Layer::rear, flames, hero.beside(0, -10));
+    keep_flames(hero);
 
     if (global.hyper != hyper_burning) return;
     const bool drained = approach(global.score1, 0, drain_per_frame);

@@ -45,7 +45,9 @@ void thaw(Hero& hero) {
 }
 
 void touch_enemy(Hero& hero, enemy& foe) {
-    if (hero.special == Special::fire && hero.global().hyper == hyper_burning) foe.burn(hero);
+    // A driven hero burns whenever he is alight; the free one only once the flames are up.
+    const bool burns = hero.taken_over() || hero.global().hyper == hyper_burning;
+    if (hero.special == Special::fire && burns) foe.burn(hero);
 }
 
 }  // namespace
@@ -125,7 +127,11 @@ void Hero::on_step() {
     if (in_control() && global().health <= 0) return die();
     step_physics(*this);
     step_actions(*this);
-    if (!in_control()) return;
+    if (!in_control()) {
+        // Driven while alight, he goes on burning; only the free hero drains the meter.
+        if (special == Special::fire) keep_flames(*this);
+        return;
+    }
     blink(*this);
     step_fire_mode(*this);
 }

@@ -176,6 +176,12 @@ void grab_ladder(Hero& hero, ladder& rungs) {
 void grab_bar(Hero& hero, hangblock& bar) {
     const double fall = hero.velocity.y();
     if (!can_grab(hero) || (fall >= 0 && hero.y <= bar.y + 15 - fall)) return;
+    if (!hero.in_control()) {
+        // A driven hero who has just let go at a bar's end must not catch it again: he takes hold only where the
+        // bar goes on past both his hands, and where he is.
+        if (!hero.touching<hangblock>(bar_end_margin, 0) || !hero.touching<hangblock>(-bar_end_margin, 0)) return;
+        return take_hold(hero, attack_hang, {hero.x, bar.y + hanging_height});
+    }
     const double x = std::max(bar.x + 2, std::min(hero.x, bar.box().right - 2.));
     take_hold(hero, attack_hang, {x, bar.y + hanging_height});
 }

@@ -31,6 +31,8 @@ void release_shot(Hero& hero);
 bool trigger_fire_mode(Hero& hero);
 void ignite(Hero& hero);
 void step_fire_mode(Hero& hero);
+/// The flames that stream from him once he has caught fire.
+void keep_flames(Hero& hero);
 
 /// By key or by either finger.
 bool holds(const Hero& hero, Key key, PadKey pad_key);
