@@ -72,5 +72,21 @@ TEST(PolarBear, ThrowsOffAStompWhileHeDancesAndShakesOffAStunThatNobodyUses) {
     EXPECT_EQ(jukebox.active, 1);
 }
 
+TEST(PolarBear, AFalseLightStaysOnThroughAStunThatBeginsDuringIt) {
+    Play play(Room::Level_5boss);
+    Polarbear& bear = play.the<Polarbear>();
+    Jukebox& jukebox = play.the<Jukebox>();
+    bear.life = 2;
+    const auto false_light = [&] { return bear.sprite == Sprite::s_blank && bear.lights(bear.x); };
+    ASSERT_TRUE(play.until([&] { return play.global.health = normal_health, false_light(); }, {}, 6000));
+    jukebox.active = 0;
+    bear.stop_dancing();
+    play.run(1);
+    ASSERT_TRUE(bear.stunned());
+    play.run(100);
+    ASSERT_EQ(bear.action, Polarbear::Action::none);
+    EXPECT_TRUE(false_light());
+}
+
 }  // namespace
 }  // namespace acornaut
