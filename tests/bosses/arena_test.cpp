@@ -104,6 +104,19 @@ TEST(Arena, TheBeatenBossLandsAndIsCarriedOffWhileTheTallyRuns) {
     EXPECT_FALSE(play.game.exists<Victim>());
 }
 
+TEST(Arena, TheBodyRidesUpAndDownWithTheBearersSteps) {
+    Play play(TestRoom(Room::Level_2c).place<boss_start>({0, TestRoom::floor_y}));
+    Eteam& team = play.game.create<Eteam>({100, TestRoom::floor_y});
+    EXPECT_EQ(team.stretcher_height(), 16);
+    team.walk_off();
+    const std::pair<double, std::optional<double>> heights[]{{3.5, 16}, {3, 18}, {2.5, 18}, {2, 16},
+                                                             {1.5, 16}, {1, 18}, {0.5, 18}, {0, std::nullopt}};
+    for (const auto& [frame, height] : heights) {
+        team.frame = frame;
+        EXPECT_EQ(team.stretcher_height(), height) << frame;
+    }
+}
+
 TEST(Arena, TheStretcherWaitsWhileTheHeroLiesDead) {
     Play play(TestRoom(Room::Level_2c).place<boss_start>({0, TestRoom::floor_y}));
     play.hero().kill();
