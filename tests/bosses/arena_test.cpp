@@ -57,6 +57,23 @@ TEST(Arena, RollsTheViewOntoItselfClosesTheWallsAndWakesTheBossFiftyFramesLater)
     EXPECT_TRUE(boss.woken);
 }
 
+TEST(Arena, TheWallsRollWithTheViewAndKeepTheirHeightWhenItArrives) {
+    Arena arena(500, TestRoom(Room::Level_1d, 1280, 480));
+    Play& play = arena.play;
+    play.drop_hero_at({560, 200});
+    play.run(1);
+    ASSERT_EQ(arena.start().action, boss_start::Action::roll);
+    double wall_y = arena.wall(arena.start().wb1).y;
+    while (arena.start().action == boss_start::Action::roll) {
+        wall_y = arena.wall(arena.start().wb1).y;
+        ASSERT_EQ(wall_y, play.game.view.y + 1) << "the view is still above its place";
+        play.run(1);
+    }
+    EXPECT_EQ(arena.wall(arena.start().wb1).y, wall_y);
+    EXPECT_EQ(arena.wall(arena.start().wb2).y, wall_y);
+    EXPECT_EQ(arena.wall(arena.start().wb2).x, 820);
+}
+
 TEST(Arena, AViewAlreadyInPlaceLocksAtOnceAndTheWallsHoldTheHeroIn) {
     Arena arena(1);
     Play& play = arena.play;
