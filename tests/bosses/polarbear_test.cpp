@@ -1,5 +1,6 @@
 #include "bosses/polarbear/polarbear.h"
 
+#include "bosses/polarbear/beam.h"
 #include "bosses/polarbear/jukebox.h"
 #include "sprites/core/blocks.h"
 #include "support/play.h"
@@ -70,6 +71,18 @@ TEST(PolarBear, ThrowsOffAStompWhileHeDancesAndShakesOffAStunThatNobodyUses) {
     EXPECT_FALSE(bear.stunned());
     EXPECT_EQ(bear.life, 4);
     EXPECT_EQ(jukebox.active, 1);
+}
+
+TEST(PolarBear, HisBeamsLoopTheirWayAcrossTheHallFacingAsHeDid) {
+    for (const int side : {-1, 1}) {
+        Play play(TestRoom(Room::Level_5boss).hero_at({20, 100}));
+        auto& beam = play.game.create<pb_beam>({160, 150});
+        beam.fly(side, 1.5);
+        play.run(18);
+        EXPECT_GT((beam.x - 160) * side, 60) << side;
+        EXPECT_LT(std::abs(beam.y - 150), 40) << side;
+        EXPECT_EQ(beam.scale_x, -side);
+    }
 }
 
 TEST(PolarBear, AFalseLightStaysOnThroughAStunThatBeginsDuringIt) {
