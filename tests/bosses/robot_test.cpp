@@ -125,6 +125,22 @@ TEST_F(RobotFight, ItsTouchShocksEvenABlinkingHeroAndAtItsLastLifeTheFloorBristl
     EXPECT_TRUE(play.until([&] { return play.global.health < normal_health; }, {}, 30));
 }
 
+TEST(Robot, GoesBackToTheMiddleInStepsOfTwoAndRestsWithinAPixelOfIt) {
+    const std::pair<double, std::vector<double>> returns[]{
+        {918.5, {920.5, 920.5}}, {914, {916, 918, 920, 920}}, {923, {921, 921}}, {919.5, {919.5}}};
+    for (const auto& [from, steps] : returns) {
+        Play play(TestRoom(Room::Level_6f, 1280).place<boss_start>({0, TestRoom::floor_y}).place<Robot>({600, 116}));
+        play.run(1);
+        Robot& robot = play.the<Robot>();
+        robot.move_to({from, robot.y});
+        robot.walk = Robot::Walk::middle;
+        for (const double x : steps) {
+            play.run(1);
+            EXPECT_EQ(robot.x, x) << from;
+        }
+    }
+}
+
 TEST(Robot, StaysParkedOnceTheArenaIsBeaten) {
     Play play(Room::Level_6f);
     play.global.save.add(play.the<boss_start>().save_id);

@@ -85,7 +85,9 @@ void Robot::move_body() {
             if (std::abs(hero().x - x) > 4) x = std::clamp(x + pace * toward_hero(), leftmost, rightmost);
             return;
         case Walk::middle:
-            if (std::abs(x - middle) > 1) approach(x, middle, pace);
+            // Whole steps, so it may come to rest up to a pixel either side of the middle.
+            if (x < middle - 1) x += pace;
+            if (x > middle + 1) x -= pace;
             return;
         case Walk::left:
             if (x > swing_left) x -= stroll;
