@@ -121,7 +121,9 @@ void Robot::move_eye() {
     if (way != 0) {
         eye_x += way * 3 * move_speed;
         pupil_x += way * 4 * move_speed;
-        eye_img = wrap(eye_img + way * 0.5, 4);
+        eye_img += way * 0.5;
+        if (eye_img > 3) eye_img = 0;
+        if (eye_img < 0) eye_img = 3;
     }
     if (action == Action::hit) {
         pupil_img = wrap(floor_to_int(pupil_img) + 1, 2);
