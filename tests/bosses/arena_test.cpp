@@ -57,6 +57,23 @@ TEST(Arena, RollsTheViewOntoItselfClosesTheWallsAndWakesTheBossFiftyFramesLater)
     EXPECT_TRUE(boss.woken);
 }
 
+TEST(Arena, TheWallsRollWithTheViewAndKeepTheirHeightWhenItArrives) {
+    Arena arena(500, TestRoom(Room::Level_1d, 1280, 480));
+    Play& play = arena.play;
+    play.drop_hero_at({560, 200});
+    play.run(1);
+    ASSERT_EQ(arena.start().action, boss_start::Action::roll);
+    double wall_y = arena.wall(arena.start().wb1).y;
+    while (arena.start().action == boss_start::Action::roll) {
+        wall_y = arena.wall(arena.start().wb1).y;
+        ASSERT_EQ(wall_y, play.game.view.y + 1) << "the view is still above its place";
+        play.run(1);
+    }
+    EXPECT_EQ(arena.wall(arena.start().wb1).y, wall_y);
+    EXPECT_EQ(arena.wall(arena.start().wb2).y, wall_y);
+    EXPECT_EQ(arena.wall(arena.start().wb2).x, 820);
+}
+
 TEST(Arena, AViewAlreadyInPlaceLocksAtOnceAndTheWallsHoldTheHeroIn) {
     Arena arena(1);
     Play& play = arena.play;
@@ -102,6 +119,19 @@ TEST(Arena, TheBeatenBossLandsAndIsCarriedOffWhileTheTallyRuns) {
         {}, 1500));
     EXPECT_TRUE(carried);
     EXPECT_FALSE(play.game.exists<Victim>());
+}
+
+TEST(Arena, TheBodyRidesUpAndDownWithTheBearersSteps) {
+    Play play(TestRoom(Room::Level_2c).place<boss_start>({0, TestRoom::floor_y}));
+    Eteam& team = play.game.create<Eteam>({100, TestRoom::floor_y});
+    EXPECT_EQ(team.stretcher_height(), 16);
+    team.walk_off();
+    const std::pair<double, std::optional<double>> heights[]{{3.5, 16}, {3, 18}, {2.5, 18}, {2, 16},
+                                                             {1.5, 16}, {1, 18}, {0.5, 18}, {0, std::nullopt}};
+    for (const auto& [frame, height] : heights) {
+        team.frame = frame;
+        EXPECT_EQ(team.stretcher_height(), height) << frame;
+    }
 }
 
 TEST(Arena, TheStretcherWaitsWhileTheHeroLiesDead) {

@@ -5,6 +5,7 @@ namespace acornaut {
 
 class Ladybug;
 class Victim;
+class messenger;
 
 namespace {
 
@@ -26,6 +27,16 @@ TEST(Ladybug, ShrugsOffStompsOnHerShellAndFallsToFourOnHerHead) {
         play.run(105);
     }
     EXPECT_TRUE(play.until([&] { return play.game.exists<Victim>(); }));
+}
+
+TEST(Ladybug, TellsAHeroWithAFullMeterHowToUseItEvenBeforeSheWakes) {
+    Play play(TestRoom(Room::Level_1d).hero_at({40, 208}).place<boss_start>({200, 208}).place<Ladybug>({300, 208}));
+    play.run(5);
+    EXPECT_FALSE(play.game.exists<messenger>());
+    play.global.hyper = hyper_ready;
+    play.run(5);
+    EXPECT_TRUE(play.game.exists<messenger>());
+    EXPECT_EQ(play.the<boss_start>().action, boss_start::Action::none);
 }
 
 }  // namespace

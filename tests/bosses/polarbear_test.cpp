@@ -1,5 +1,6 @@
 #include "bosses/polarbear/polarbear.h"
 
+#include "bosses/polarbear/beam.h"
 #include "bosses/polarbear/jukebox.h"
 #include "sprites/core/blocks.h"
 #include "support/play.h"
@@ -70,6 +71,34 @@ TEST(PolarBear, ThrowsOffAStompWhileHeDancesAndShakesOffAStunThatNobodyUses) {
     EXPECT_FALSE(bear.stunned());
     EXPECT_EQ(bear.life, 4);
     EXPECT_EQ(jukebox.active, 1);
+}
+
+TEST(PolarBear, HisBeamsLoopTheirWayAcrossTheHallFacingAsHeDid) {
+    for (const int side : {-1, 1}) {
+        Play play(TestRoom(Room::Level_5boss).hero_at({20, 100}));
+        auto& beam = play.game.create<pb_beam>({160, 150});
+        beam.fly(side, 1.5);
+        play.run(18);
+        EXPECT_GT((beam.x - 160) * side, 60) << side;
+        EXPECT_LT(std::abs(beam.y - 150), 40) << side;
+        EXPECT_EQ(beam.scale_x, -side);
+    }
+}
+
+TEST(PolarBear, AFalseLightStaysOnThroughAStunThatBeginsDuringIt) {
+    Play play(Room::Level_5boss);
+    Polarbear& bear = play.the<Polarbear>();
+    Jukebox& jukebox = play.the<Jukebox>();
+    bear.life = 2;
+    const auto false_light = [&] { return bear.sprite == Sprite::s_blank && bear.lights(bear.x); };
+    ASSERT_TRUE(play.until([&] { return play.global.health = normal_health, false_light(); }, {}, 6000));
+    jukebox.active = 0;
+    bear.stop_dancing();
+    play.run(1);
+    ASSERT_TRUE(bear.stunned());
+    play.run(100);
+    ASSERT_EQ(bear.action, Polarbear::Action::none);
+    EXPECT_TRUE(false_light());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "bosses/robot/robot_weapons.h"
 #include "core/contracts/arena.h"
 #include "core/speech/dialog.h"
+#include "platform/canvas.h"
 #include "story/city/cassy.h"
 #include "support/play.h"
 #include "world/carried/magnet.h"
@@ -123,6 +124,54 @@ TEST_F(RobotFight, ItsTouchShocksEvenABlinkingHeroAndAtItsLastLifeTheFloorBristl
     play.global.health = normal_health;
     play.drop_hero_at(spike.beside(8, -20));
     EXPECT_TRUE(play.until([&] { return play.global.health < normal_health; }, {}, 30));
+}
+
+/// Keeps the frame of the eye in each picture that is drawn.
+class EyeFrames final : public Canvas {
+public:
+    std::vector<int> frames;
+
+    void clear(Colour) override {}
+    void sprite(SpriteId sprite, int frame, Point, const Style&) override {
+        if (sprite->name == "s_robot_eye") frames.push_back(frame);
+    }
+    void sprite_part(SpriteId, int, PixelArea, Point, const Style&) override {}
+    void text(Font, std::span<const Glyph>, bool, const Style&) override {}
+    void triangles(std::span<const Vertex>, bool) override {}
+};
+
+TEST(Robot, ItsEyeRollsRoundItsFourPicturesAsItLooksAside) {
+    const std::pair<Robot::Dir, std::vector<int>> rolls[]{
+        {Robot::Dir::left, {3, 2, 2, 1, 1, 0, 0, 3, 2, 2, 1, 1, 0, 0}},
+        {Robot::Dir::right, {0, 1, 1, 2, 2, 3, 0, 0, 1, 1, 2, 2, 3, 0}},
+    };
+    for (const auto& [look, frames] : rolls) {
+        Play play(TestRoom(Room::Level_6f, 1280).place<boss_start>({0, TestRoom::floor_y}).place<Robot>({200, 116}));
+        play.run(1);
+        play.the<Robot>().dir = look;
+        EyeFrames canvas;
+        for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+            play.run(1);
+            play.game.draw(canvas);
+        }
+        EXPECT_EQ(canvas.frames, frames);
+    }
+}
+
+TEST(Robot, GoesBackToTheMiddleInStepsOfTwoAndRestsWithinAPixelOfIt) {
+    const std::pair<double, std::vector<double>> returns[]{
+        {918.5, {920.5, 920.5}}, {914, {916, 918, 920, 920}}, {923, {921, 921}}, {919.5, {919.5}}};
+    for (const auto& [from, steps] : returns) {
+        Play play(TestRoom(Room::Level_6f, 1280).place<boss_start>({0, TestRoom::floor_y}).place<Robot>({600, 116}));
+        play.run(1);
+        Robot& robot = play.the<Robot>();
+        robot.move_to({from, robot.y});
+        robot.walk = Robot::Walk::middle;
+        for (const double x : steps) {
+            play.run(1);
+            EXPECT_EQ(robot.x, x) << from;
+        }
+    }
 }
 
 TEST(Robot, StaysParkedOnceTheArenaIsBeaten) {

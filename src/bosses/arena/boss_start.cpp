@@ -57,17 +57,19 @@ void boss_start::raise_walls(Point corner) {
 
 void boss_start::roll_camera() {
     View& camera = view();
-    const bool arrived = std::abs(camera.x - x) < 3;
-    approach(camera.x, x, arrived ? 3 : roll_speed);
-    if (Object* wall = find(wb1)) wall->move_to(camera.corner());
-    if (Object* wall = find(wb2)) wall->move_to(camera.at(View::width, 0));
-
-    if (arrived) {
+    if (std::abs(camera.x - x) < 3) {
+        // Only across: the walls keep the height that the last step of the roll gave them.
+        camera.x = x;
+        if (Object* wall = find(wb1)) wall->move_to({x, wall->y});
+        if (Object* wall = find(wb2)) wall->move_to({x + View::width, wall->y});
         action = Action::ready;
         start(boss_wakes, 50);
-    } else if (const double rest = y - view_height_over_floor; std::abs(camera.y - rest) > 1) {
-        approach(camera.y, rest, 1);
+        return;
     }
+    approach(camera.x, x, roll_speed);
+    if (Object* wall = find(wb1)) wall->move_to(camera.corner());
+    if (Object* wall = find(wb2)) wall->move_to(camera.at(View::width, 0));
+    if (const double rest = y - view_height_over_floor; std::abs(camera.y - rest) > 1) approach(camera.y, rest, 1);
 }
 
 void boss_start::on_timer(TimerId) {

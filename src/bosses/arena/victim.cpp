@@ -25,7 +25,7 @@ void Victim::on_step() {
 
     const Eteam* team = first<Eteam>();
     if (!team) return;
-    const double stretcher = team->y - team->stretcher_height();
+    const double stretcher = team->y - team->stretcher_height().value_or(y - team->y);
     if (index == Stage::hopping && velocity.y() > 0 && at_least(y, stretcher)) {
         index = Stage::carried;
         halt();
@@ -105,7 +105,14 @@ void Eteam::walk_off() {
     animate(Sprite::s_eteam, walking_animation);
 }
 
-double Eteam::stretcher_height() const { return index == Stage::leaving && floor_to_int(frame) % 2 == 0 ? 18 : 16; }
+std::optional<double> Eteam::stretcher_height() const {
+    constexpr double low = 16, high = 18;
+    if (index != Stage::leaving || above(frame, 3)) return low;
+    if (above(frame, 2)) return high;
+    if (above(frame, 1)) return low;
+    if (above(frame, 0)) return high;
+    return std::nullopt;
+}
 
 namespace {
 const auto victim_definition = define<Victim, Body>("Victim").depth(15);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/body.h"
 
 namespace acornaut {
@@ -26,8 +28,8 @@ private:
 class Eteam final : public Actor {
 public:
     void walk_off();
-    /// How high over their feet the stretcher is in this frame of their walk.
-    double stretcher_height() const;
+    /// How high over their feet the stretcher is in this frame of their walk. None when it stays where it was.
+    std::optional<double> stretcher_height() const;
 
     void on_create() override;
     void on_animation_end() override;

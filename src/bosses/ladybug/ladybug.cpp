@@ -70,8 +70,8 @@ private:
             if (action == Action::prepare) fly_to_corner();
             if (action == Action::attack && wall_in_the_way()) velocity.set_x(0);
         }
-        const bool fighting = action != Action::none;
-        if (fighting && global().hyper == hyper_ready) Message(game(), "Triple jump to activate hyper mode!");
+        // Already while she sleeps: a hero who comes in with a full meter learns what it is for.
+        if (global().hyper == hyper_ready) Message(game(), "Triple jump to activate hyper mode!");
     }
 
     void on_timer(TimerId timer) override {

@@ -24,6 +24,7 @@ const auto definition =
 void pb_beam::fly(int to_side, double push) {
     way = to_side;
     factor = push;
+    face(-to_side);  // The bear's own facing: his pictures face left.
     velocity.set_x(10 * way);
     play(Sound::sound_zap, looks().pick({1.5, 1.6, 1.7}));
 }

@@ -203,7 +203,7 @@ void Polarbear::freeze_in_surprise() {
     fade_music(game(), 0.2, 0);
     world().scenery.tiles(lit_hall_layer).visible = true;
     action = Action::surprise;
-    shoot = fake = false;
+    shoot = false;
     velocity.stop();
     y = floor_y;
     face(1);

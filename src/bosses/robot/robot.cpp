@@ -85,7 +85,9 @@ void Robot::move_body() {
             if (std::abs(hero().x - x) > 4) x = std::clamp(x + pace * toward_hero(), leftmost, rightmost);
             return;
         case Walk::middle:
-            if (std::abs(x - middle) > 1) approach(x, middle, pace);
+            // Whole steps, so it may come to rest up to a pixel either side of the middle.
+            if (x < middle - 1) x += pace;
+            if (x > middle + 1) x -= pace;
             return;
         case Walk::left:
             if (x > swing_left) x -= stroll;
@@ -119,7 +121,9 @@ void Robot::move_eye() {
     if (way != 0) {
         eye_x += way * 3 * move_speed;
         pupil_x += way * 4 * move_speed;
-        eye_img = wrap(eye_img + way * 0.5, 4);
+        eye_img += way * 0.5;
+        if (eye_img > 3) eye_img = 0;
+        if (eye_img < 0) eye_img = 3;
     }
     if (action == Action::hit) {
         pupil_img = wrap(floor_to_int(pupil_img) + 1, 2);

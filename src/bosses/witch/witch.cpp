@@ -73,7 +73,7 @@ void Witch::on_animation_end() {
 }
 
 void Witch::on_end_step() {
-    if (charged && life > 0) effect(Layer::front, Effect::flare, EffectSize::small, colour::yellow, beside(-42, -12));
+    if (charged) effect(Layer::front, Effect::flare, EffectSize::small, colour::yellow, beside(-42, -12));
 }
 
 void Witch::on_draw(const Painter& painter) const {
