@@ -6,8 +6,10 @@
 
 namespace acornaut {
 
+class Icecrystal;
 class Mushroom;
 class Penguin;
+class Rocket;
 class Spikefrog;
 
 namespace {
@@ -109,6 +111,17 @@ TEST(Weapons, EachTakesItsOwnShareOfLife) {
         ASSERT_TRUE(range.play.until([&] { return range.target().life < 100; }, {}, 150));
         EXPECT_EQ(range.target().life, 100 - damage);
     }
+}
+
+/// After its straight start a missile turns toward the point 10 pixels above its target, a floating crystal too.
+TEST(Weapons, AHomingMissileSteersForAPointAboveItsTarget) {
+    Play play(TestRoom().place<Icecrystal>({250, 150}));
+    Object& missile = play.game.create(type_of<Rocket>(), {190, 150});
+    missile.velocity.set_direction(0);
+    play.run(4);
+    EXPECT_DOUBLE_EQ(missile.velocity.direction(), 0);
+    play.run(1);
+    EXPECT_DOUBLE_EQ(missile.velocity.direction(), 15);
 }
 
 /// The dragon's fireball hurts the hero and flies on, unless his shield is up: then it bursts on it and spares him.
