@@ -113,6 +113,26 @@ TEST(Weapons, EachTakesItsOwnShareOfLife) {
     }
 }
 
+/// Fired along a row of strong mushrooms: a zap hurts each in turn, the others spend themselves on the first.
+TEST(Weapons, OnlyTheZapGoesThroughARow) {
+    const std::pair<Kind, std::array<int, 3>> cases[]{
+        {Kind::zap, {80, 80, 80}}, {Kind::thunder, {80, 100, 100}}, {Kind::acorns, {90, 100, 100}}};
+    for (const auto& [weapon, lives] : cases) {
+        SCOPED_TRACE(static_cast<int>(weapon));
+        TestRoom room;
+        for (const double x : {200, 260, 320}) room.place<Mushroom>({x, TestRoom::floor_y});
+        Play play(room);
+        for (enemy& foe : play.game.each<enemy>()) foe.life = 100;
+        play.global.weapons[0] = {weapon, 3};
+        play.global.gun = 0;
+        play.tap(Key::shift);
+        play.run(40);
+        std::vector<int> left;
+        for (const enemy& foe : play.game.each<enemy>()) left.push_back(foe.life);
+        EXPECT_EQ(left, std::vector<int>(lives.begin(), lives.end()));
+    }
+}
+
 /// After its straight start a missile turns toward the point 10 pixels above its target, a floating crystal too.
 TEST(Weapons, AHomingMissileSteersForAPointAboveItsTarget) {
     Play play(TestRoom().place<Icecrystal>({250, 150}));
