@@ -6,10 +6,13 @@
 
 namespace acornaut {
 
+class Coin;
 class Icecrystal;
 class Mushroom;
 class Penguin;
 class Rocket;
+class Trap;
+class enemydie;
 class Spikefrog;
 
 namespace {
@@ -131,6 +134,33 @@ TEST(Weapons, OnlyTheZapGoesThroughARow) {
         for (const enemy& foe : play.game.each<enemy>()) left.push_back(foe.life);
         EXPECT_EQ(left, std::vector<int>(lives.begin(), lives.end()));
     }
+}
+
+/// A weak foe is swallowed: the kill counts at once, no corpse is left, and its coins come when the dog has eaten.
+TEST(Walkers, ADogPaysForWhatItSwallowsWhenItHasEaten) {
+    Range range({Kind::dog}, {});
+    range.target().coins = 3;
+    ASSERT_TRUE(range.play.until([&] { return !range.foe(); }, {}, 150));
+    EXPECT_EQ(range.play.global.statkills, 1);
+    EXPECT_EQ(range.play.global.save.entries().size(), 1);
+    EXPECT_FALSE(range.play.game.exists<enemydie>());
+    EXPECT_FALSE(range.play.game.exists<Coin>());
+    EXPECT_TRUE(range.play.until([&] { return range.play.game.exists<Coin>(); }, {}, 60));
+}
+
+/// A trap that holds a strong foe does not run out, and drops away once the foe dies.
+TEST(Walkers, ATrapHoldsAStrongFoeUntilItDies) {
+    Range range({Kind::trap}, {});
+    range.target().life = 30;
+    ASSERT_TRUE(range.play.until([&] { return range.target().freeze; }, {}, 150));
+    range.play.run(400);
+    ASSERT_TRUE(range.play.game.exists<Trap>());
+    EXPECT_EQ(range.target().life, 20);
+    range.target().life = 0;
+    range.play.run(2);
+    EXPECT_FALSE(range.foe());
+    EXPECT_FALSE(range.play.game.exists<Trap>());
+    EXPECT_EQ(range.play.global.statkills, 1);
 }
 
 /// After its straight start a missile turns toward the point 10 pixels above its target, a floating crystal too.
