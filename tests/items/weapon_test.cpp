@@ -6,11 +6,15 @@
 
 namespace acornaut {
 
+class Bubble;
 class Coin;
 class Icecrystal;
 class Mushroom;
+class Orb2;
 class Penguin;
 class Rocket;
+class Spike;
+class Spikey;
 class Trap;
 class enemydie;
 class Spikefrog;
@@ -161,6 +165,26 @@ TEST(Walkers, ATrapHoldsAStrongFoeUntilItDies) {
     EXPECT_FALSE(range.foe());
     EXPECT_FALSE(range.play.game.exists<Trap>());
     EXPECT_EQ(range.play.global.statkills, 1);
+}
+
+/// Fired with the hero against a wall: a growing bubble bursts at once, the force orb in its fourth frame, and the
+/// spike ball goes off beside him without hurting him.
+TEST(Weapons, ThoseThatGrowOrBurstMeetAWallBesideTheHero) {
+    const std::tuple<Kind, TypeId, int> cases[]{{Kind::bubble, type_of<Bubble>(), 2},
+                                                {Kind::force_cannon, type_of<Orb2>(), 3},
+                                                {Kind::spike, type_of<Spike>(), 12}};
+    for (const auto& [weapon, shot, most_frames] : cases) {
+        SCOPED_TRACE(shot->name);
+        Play play(TestRoom().fill<block>({112, 144}, 16, 64));
+        play.global.weapons[0] = {weapon, 3};
+        play.global.gun = 0;
+        play.tap(Key::shift);
+        ASSERT_TRUE(play.until([&] { return play.game.first(shot); }, {}, 10));
+        EXPECT_TRUE(play.until([&] { return !play.game.first(shot); }, {}, most_frames));
+        EXPECT_EQ(play.game.exists<Spikey>(), weapon == Kind::spike);
+        play.run(30);
+        EXPECT_EQ(play.global.health, normal_health);
+    }
 }
 
 /// After its straight start a missile turns toward the point 10 pixels above its target, a floating crystal too.
