@@ -37,5 +37,29 @@ TEST(Captures, AHeldEnemyWaitsOutOfReachAndIsNoTargetForHomingShots) {
     }
 }
 
+/// The bubble leaves alone an enemy that something holds already, the ice beam one that blinks after a hit; the beam
+/// does not ask whether it is held.
+TEST(Captures, EachPassesOverAnEnemyThatItMayNotTake) {
+    const struct {
+        Kind weapon;
+        bool held, blinking, taken;
+    } cases[]{{Kind::bubble, true, false, false},
+              {Kind::bubble, false, true, true},
+              {Kind::icebeam, false, true, false},
+              {Kind::icebeam, true, false, true}};
+    for (const auto& [weapon, held, blinking, taken] : cases) {
+        SCOPED_TRACE(static_cast<int>(weapon));
+        SCOPED_TRACE(held);
+        Play play(TestRoom().place<Mushroom>({160, TestRoom::floor_y}));
+        enemy& mushroom = play.the<enemy>();
+        if (held) mushroom.capture();
+        if (blinking) mushroom.wound(0, 100);
+        play.global.weapons[0] = {weapon, 5};
+        play.tap(Key::shift);
+        play.run(30);
+        EXPECT_EQ(mushroom.parked, taken);
+    }
+}
+
 }  // namespace
 }  // namespace acornaut

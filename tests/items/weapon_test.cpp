@@ -6,8 +6,17 @@
 
 namespace acornaut {
 
+class Bubble;
+class Coin;
+class Icecrystal;
 class Mushroom;
+class Orb2;
 class Penguin;
+class Rocket;
+class Spike;
+class Spikey;
+class Trap;
+class enemydie;
 class Spikefrog;
 
 namespace {
@@ -109,6 +118,84 @@ TEST(Weapons, EachTakesItsOwnShareOfLife) {
         ASSERT_TRUE(range.play.until([&] { return range.target().life < 100; }, {}, 150));
         EXPECT_EQ(range.target().life, 100 - damage);
     }
+}
+
+/// Fired along a row of strong mushrooms: a zap hurts each in turn, the others spend themselves on the first.
+TEST(Weapons, OnlyTheZapGoesThroughARow) {
+    const std::pair<Kind, std::array<int, 3>> cases[]{
+        {Kind::zap, {80, 80, 80}}, {Kind::thunder, {80, 100, 100}}, {Kind::acorns, {90, 100, 100}}};
+    for (const auto& [weapon, lives] : cases) {
+        SCOPED_TRACE(static_cast<int>(weapon));
+        TestRoom room;
+        for (const double x : {200, 260, 320}) room.place<Mushroom>({x, TestRoom::floor_y});
+        Play play(room);
+        for (enemy& foe : play.game.each<enemy>()) foe.life = 100;
+        play.global.weapons[0] = {weapon, 3};
+        play.global.gun = 0;
+        play.tap(Key::shift);
+        play.run(40);
+        std::vector<int> left;
+        for (const enemy& foe : play.game.each<enemy>()) left.push_back(foe.life);
+        EXPECT_EQ(left, std::vector<int>(lives.begin(), lives.end()));
+    }
+}
+
+/// A weak foe is swallowed: the kill counts at once, no corpse is left, and its coins come when the dog has eaten.
+TEST(Walkers, ADogPaysForWhatItSwallowsWhenItHasEaten) {
+    Range range({Kind::dog}, {});
+    range.target().coins = 3;
+    ASSERT_TRUE(range.play.until([&] { return !range.foe(); }, {}, 150));
+    EXPECT_EQ(range.play.global.statkills, 1);
+    EXPECT_EQ(range.play.global.save.entries().size(), 1);
+    EXPECT_FALSE(range.play.game.exists<enemydie>());
+    EXPECT_FALSE(range.play.game.exists<Coin>());
+    EXPECT_TRUE(range.play.until([&] { return range.play.game.exists<Coin>(); }, {}, 60));
+}
+
+/// A trap that holds a strong foe does not run out, and drops away once the foe dies.
+TEST(Walkers, ATrapHoldsAStrongFoeUntilItDies) {
+    Range range({Kind::trap}, {});
+    range.target().life = 30;
+    ASSERT_TRUE(range.play.until([&] { return range.target().freeze; }, {}, 150));
+    range.play.run(400);
+    ASSERT_TRUE(range.play.game.exists<Trap>());
+    EXPECT_EQ(range.target().life, 20);
+    range.target().life = 0;
+    range.play.run(2);
+    EXPECT_FALSE(range.foe());
+    EXPECT_FALSE(range.play.game.exists<Trap>());
+    EXPECT_EQ(range.play.global.statkills, 1);
+}
+
+/// Fired with the hero against a wall: a growing bubble bursts at once, the force orb in its fourth frame, and the
+/// spike ball goes off beside him without hurting him.
+TEST(Weapons, ThoseThatGrowOrBurstMeetAWallBesideTheHero) {
+    const std::tuple<Kind, TypeId, int> cases[]{{Kind::bubble, type_of<Bubble>(), 2},
+                                                {Kind::force_cannon, type_of<Orb2>(), 3},
+                                                {Kind::spike, type_of<Spike>(), 12}};
+    for (const auto& [weapon, shot, most_frames] : cases) {
+        SCOPED_TRACE(shot->name);
+        Play play(TestRoom().fill<block>({112, 144}, 16, 64));
+        play.global.weapons[0] = {weapon, 3};
+        play.global.gun = 0;
+        play.tap(Key::shift);
+        ASSERT_TRUE(play.until([&] { return play.game.first(shot); }, {}, 10));
+        EXPECT_TRUE(play.until([&] { return !play.game.first(shot); }, {}, most_frames));
+        EXPECT_EQ(play.game.exists<Spikey>(), weapon == Kind::spike);
+        play.run(30);
+        EXPECT_EQ(play.global.health, normal_health);
+    }
+}
+
+/// After its straight start a missile turns toward the point 10 pixels above its target, a floating crystal too.
+TEST(Weapons, AHomingMissileSteersForAPointAboveItsTarget) {
+    Play play(TestRoom().place<Icecrystal>({250, 150}));
+    Object& missile = play.game.create(type_of<Rocket>(), {190, 150});
+    missile.velocity.set_direction(0);
+    play.run(4);
+    EXPECT_DOUBLE_EQ(missile.velocity.direction(), 0);
+    play.run(1);
+    EXPECT_DOUBLE_EQ(missile.velocity.direction(), 15);
 }
 
 /// The dragon's fireball hurts the hero and flies on, unless his shield is up: then it bursts on it and spares him.

@@ -32,7 +32,6 @@ class Icecrystal final : public Creature {
 
     void touch_hero(Hero& player) override { player.hurt(); }
 
-    Point aim_point() const override { return position(); }
     Point standing_place(Harm harm) const override { return beside(0, harm == Harm::ice ? 10 : 0); }
 
     Corpse corpse() const override { return {}; }
