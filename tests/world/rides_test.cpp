@@ -122,6 +122,18 @@ TEST(Rides, AZipLineComesBackOnceHeIsFarAwayAndRidesTheSameAgain) {
     EXPECT_EQ(play.hero().attack, attack_hang);
 }
 
+TEST(Rides, ALiftLeftFarBehindDropsBackWithoutWaitingForItsSwing) {
+    Play play(TestRoom(Room::Level_practice, 1280).place<Hook_vert>({96, 40}, {{"height", "100"}}));
+    const Object& lift = play.the(type_of<Hook_vert>());
+    play.run(2);
+    ASSERT_TRUE(play.until([&] { return lift.y <= 40; }, Key::space, 120));
+    play.tap(Key::down);
+    ASSERT_NE(play.hero().attack, attack_hang);
+    play.hero().move_to({900, TestRoom::floor_y});
+    play.run(3);
+    EXPECT_EQ(lift.y, 140) << "back at the bottom while its swing at the top would still run";
+}
+
 TEST(Rides, WaterfallSweepsHimOverItsEdgeAndLetsGo) {
     Play play(TestRoom().place<Waterfall>({160, 60}));
     play.drop_hero_at({170, 55});

@@ -51,7 +51,8 @@ private:
     void on_step() override { turn_at_markers(*this); }
 
     void on_end_step() override {
-        tiles.bring(*this);
+        // Its picture only needs to keep up where the hero could see it.
+        if (std::abs(x - hero().x) < 400 && std::abs(y - hero().y) < 480) tiles.bring(*this);
         platform::on_end_step();
     }
 
@@ -99,7 +100,8 @@ protected:
     void crack(double pitch) const {
         if (!audio().playing(Sound::sound_crack)) play(Sound::sound_crack, pitch);
     }
-    void loosen_neighbours(int frames) const;
+    /// Sets off the crumbling platforms on either side. Unless `whatever_state`, only those at rest.
+    void loosen_neighbours(int frames, bool whatever_state = false) const;
 
     CarriedTiles tiles;
 };
@@ -139,7 +141,7 @@ class fallplatform_act final : public Crumbling {
 
     void on_timer(TimerId timer) override {
         Crumbling::on_timer(timer);
-        if (timer == falls) loosen_neighbours(2);
+        if (timer == falls) loosen_neighbours(2, true);
     }
 
     void on_outside_room() override {
@@ -148,10 +150,10 @@ class fallplatform_act final : public Crumbling {
     }
 };
 
-void Crumbling::loosen_neighbours(int frames) const {
+void Crumbling::loosen_neighbours(int frames, bool whatever_state) const {
     for (const double across : {18, -2}) {
         auto* neighbour = at_point<fallplatform>(beside(across, 2));
-        if (neighbour && neighbour->resting()) neighbour->start(falls, frames);
+        if (neighbour && (whatever_state || neighbour->resting())) neighbour->start(falls, frames);
     }
 }
 

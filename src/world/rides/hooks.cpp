@@ -17,7 +17,8 @@ public:
         if (action == Action::ride) travel();
         if (action == Action::swing) swing();
         find(hblock)->move_to(bar_place() + Point{-6, bar_drop});
-        if (action == Action::done && left_behind() && comes_back()) {
+        const bool finished = action == Action::done || (action == Action::swing && !swings_out_first());
+        if (finished && left_behind() && comes_back()) {
             rest();
             Firework(game(), position(), colour::black, colour::dark_grey);
         }
@@ -45,6 +46,8 @@ protected:
     /// Where the hook would be if it hung straight over its bar.
     virtual Point bar_place() const = 0;
     virtual bool comes_back() const { return true; }
+    /// Whether its swing at the end of the run must die away before it may go back.
+    virtual bool swings_out_first() const { return true; }
 
     void arrive(double reach, double phase) {
         play(Sound::sound_trap);
@@ -156,6 +159,8 @@ private:
     /// On the way up the bar goes ahead to where the hook will be, so that the hero does not trail it.
     Point bar_place() const override { return position() + damped_sway() + Point{0, velocity.y() - gravity}; }
     bool comes_back() const override { return room() != Room::Level_6c || x <= 2200; }
+    /// A lift that he has left far behind drops back down at once, even while it still swings at the top.
+    bool swings_out_first() const override { return false; }
 
     void start_ride() override {
         gravity_direction = heading::up;
