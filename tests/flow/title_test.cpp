@@ -91,7 +91,9 @@ TEST(Title, ASlotShowsWhereItsGameStandsAndInWhichMode) {
     file.set("Data1", "level", "Level_3b");
     file.set("Data1", "mode", "yolo");
     file.set("Data1", "coins", 41);
-    file.set("Data2", "lives", -3);  // Damaged: only a count of 0 or more is a game.
+    file.set("Data", "lives", 1);
+    file.set("Data", "mode", "Yolo");  // No mode: it loads as a normal game.
+    file.set("Data2", "lives", -3);    // Damaged: only a count of 0 or more is a game.
     file.set("Data2", "level", "Level_5a");
     Play play(title_room(), {.save_file = file});
     choose(play, Key::digit2);
@@ -102,6 +104,7 @@ TEST(Title, ASlotShowsWhereItsGameStandsAndInWhichMode) {
     EXPECT_EQ(second.save_coins, 41);
     EXPECT_EQ(second.save_lives, 2);
     EXPECT_EQ(bubbles(play).at(2)->save_lives, -1) << "the third slot shows its label";
+    EXPECT_EQ(bubbles(play).at(0)->save_mode, "normal");
 }
 
 TEST(Title, ThePauseKeysStepBackToTheMainMenuAndItsNormalMode) {

@@ -102,7 +102,8 @@ void menu_bubble::read_save_file() {
         const std::string section = data_section(*slot);
         save_lives = whole(file.real(section, "lives", -1));
         save_level = Name_level_string(file.text(section, "level", "???"));
-        save_mode = file.text(section, "mode", "normal");
+        // As the load will take it: a word that names no mode is a normal game.
+        save_mode = name_of(mode_named(file.text(section, "mode", "normal")));
         save_coins = whole(file.real(section, "coins", 0));
     }
 }
@@ -204,8 +205,8 @@ void menu_bubble::on_draw(const Painter& painter) const {
         return;
     }
     painter.text(save_level, beside(0, -20), {.colour = colour::white});
-    if (save_mode != "normal") {
-        painter.text(save_mode == "yolo" ? "YOLO" : "Time Trial", beside(0, 22), {.colour = colour::red});
+    if (const Mode mode = mode_named(save_mode); mode != Mode::normal) {
+        painter.text(mode == Mode::yolo ? "YOLO" : "Time Trial", beside(0, 22), {.colour = colour::red});
     }
     const TextStyle counter{.font = Font::font0, .colour = colour::cyan, .across = Align::start, .down = Align::start};
     painter.sprite(Sprite::s_coin, controller().frame, beside(-7, -1));
