@@ -52,8 +52,7 @@ void Creature::touch_hero(Hero& player) {
 void Creature::on_destroy() {
     if (!spawn) return;
     remember();
-    const bool burnt = global().hyper == hyper_burning && !hit;
-    if (burnt) return;  // The burn pays for itself.
+    if (burnt()) return;  // The burn pays for itself.
     leave_remains();
     Coins(game(), position(), coins);
     ++global().statkills;

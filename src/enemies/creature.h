@@ -32,6 +32,8 @@ protected:
     /// The frame on which a capture stops it.
     virtual double captured_frame() const { return 0; }
     virtual void on_stomped() { wound(10); }
+    /// In the fire mode a death outside the hit blink is taken for a burn, which pays for itself.
+    virtual bool burnt() const { return global().hyper == hyper_burning && !hit; }
     virtual Corpse corpse() const = 0;
     /// Leaves `corpse()`. Not called for a silent removal or a burn.
     virtual void leave_remains();

@@ -5,6 +5,7 @@
 namespace acornaut {
 
 class LooseCoin;
+class Mushroom;
 class Spikefrog;
 class Sprout;
 class Squirrel;
@@ -36,6 +37,16 @@ TEST(Forest, ASproutChasesAHeroOnItsLevelAndThenCalmsDown) {
     EXPECT_DOUBLE_EQ(play.the<enemy>().velocity.x(), -1);
 }
 
+TEST(Forest, ASproutThatGivesUpAChaseSlowsByAsMuchAsTheChaseSpedItUp) {
+    // Met too close to run, it keeps its walking speed through the chase, and ends it slower still.
+    Play play(TestRoom().fill<owblock>({64, 128}, 64).hero_at({292, floor_y}).place<Sprout>({300, floor_y}));
+    play.run(1);
+    EXPECT_DOUBLE_EQ(play.the<enemy>().velocity.x(), -1);
+    play.drop_hero_at({96, 120});
+    play.run(55);
+    EXPECT_DOUBLE_EQ(play.the<enemy>().velocity.x(), -0.4);
+}
+
 TEST(Forest, ASquirrelKeepsToItsBranchAndBombsAHeroUnderIt) {
     Play play(TestRoom().fill<owblock>({144, 112}, 128).place<Squirrel>({250, 112}));
     EXPECT_FALSE(gets_hurt(play, 150));
@@ -62,6 +73,38 @@ TEST(Forest, ASpikefrogHuntsOnlyInItsBog) {
     EXPECT_FALSE(play.game.exists<enemydie>());
     EXPECT_FALSE(play.game.exists<LooseCoin>());
     EXPECT_EQ(play.global.statkills, 0);
+}
+
+TEST(Forest, ASpikefrogLeapingAtAWallStopsAFewPixelsShortOfIt) {
+    // Its box ends 6 pixels before the wall, and its leap would carry it 4 pixels a frame.
+    Play play(TestRoom(Room::Level_2c, 3200)
+                  .hero_at({2510, floor_y})
+                  .fill<block>({2464, floor_y - 64}, 16, 64)
+                  .place<Spikefrog>({2450, floor_y}));
+    const enemy& frog = play.the<enemy>();
+    ASSERT_TRUE(play.until([&] { return frog.velocity.y() < 0; }, {}, 100));
+    for (int frame = 0; frame < 20; ++frame) {
+        play.run(1);
+        ASSERT_EQ(frog.x, 2450);
+    }
+}
+
+TEST(Forest, InTheFireModeOnlyTheBurnSparesASpikefrogsDeathItsPay) {
+    // Ended by something that leaves no blink, such as a crate or a captor: a plain enemy is taken for burnt, but the
+    // spiny frog is paid for unless the hero touched it.
+    for (const bool spiny : {false, true}) {
+        SCOPED_TRACE(spiny);
+        const TypeId type = spiny ? type_of<Spikefrog>() : type_of<Mushroom>();
+        Play play(TestRoom().place(type, {400, floor_y}));
+        play.global.score1 = 206;
+        play.global.hyper = hyper_burning;
+        play.the<enemy>().life = 0;
+        play.run(2);
+        EXPECT_FALSE(play.game.exists<enemy>());
+        EXPECT_EQ(play.game.exists<enemydie>(), spiny);
+        EXPECT_EQ(play.game.exists<LooseCoin>(), spiny);
+        EXPECT_EQ(play.global.statkills, spiny ? 1 : 0);
+    }
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ private:
         sleep_when_far_from_view(60);
     }
 
-    /// Damage means nothing to it, but a captor ends its captive by taking its life.
+    /// Damage means nothing to it, but a captor ends its captive by taking its life. Held, it does not put itself to
+    /// sleep: its captor keeps it far from the view, and would lose it.
     void stay_captured() {
         if (!std::exchange(frozen, true)) life = std::max(life, 1);
         halt();

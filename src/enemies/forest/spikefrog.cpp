@@ -20,6 +20,13 @@ class Spikefrog final : public Creature {
     void on_room_start() override {}
     void touch_hero(Hero& player) override { player.hurt(); }
 
+    void burn(Hero& burner) override {
+        scorched = !resists(Harm::fire);
+        Creature::burn(burner);
+    }
+    /// The burning hero's touch pays for it. Whatever else ends it in the fire mode, blinking or not, its death pays.
+    bool burnt() const override { return scorched && global().hyper == hyper_burning; }
+
     void behave() override {
         if (asleep) {
             if (hero().x > bog_left && hero().x < bog_right) wake_up();
@@ -82,7 +89,8 @@ class Spikefrog final : public Creature {
         }
         velocity.set_x(grounded() ? 0 : horspeed);
         face(grounded() ? toward_hero() : horspeed);
-        if (wall_ahead()) velocity.set_x(0);
+        // It feels for a wall a few pixels further ahead than a walker does.
+        if (const double step = velocity.x(); step != 0 && meets<block>(step + 3 * sign(step))) velocity.set_x(0);
         velocity.cap_fall(fall_cap);
     }
 
@@ -100,6 +108,7 @@ class Spikefrog final : public Creature {
     }
 
     bool asleep = true;
+    bool scorched = false;  ///< The burning hero touched it.
     double horspeed = 0;
 };
 
