@@ -37,16 +37,6 @@ TEST(Forest, ASproutChasesAHeroOnItsLevelAndThenCalmsDown) {
     EXPECT_DOUBLE_EQ(play.the<enemy>().velocity.x(), -1);
 }
 
-TEST(Forest, ASproutThatGivesUpAChaseSlowsByAsMuchAsTheChaseSpedItUp) {
-    // Met too close to run, it keeps its walking speed through the chase, and ends it slower still.
-    Play play(TestRoom().fill<owblock>({64, 128}, 64).hero_at({292, floor_y}).place<Sprout>({300, floor_y}));
-    play.run(1);
-    EXPECT_DOUBLE_EQ(play.the<enemy>().velocity.x(), -1);
-    play.drop_hero_at({96, 120});
-    play.run(55);
-    EXPECT_DOUBLE_EQ(play.the<enemy>().velocity.x(), -0.4);
-}
-
 TEST(Forest, ASquirrelKeepsToItsBranchAndBombsAHeroUnderIt) {
     Play play(TestRoom().fill<owblock>({144, 112}, 128).place<Squirrel>({250, 112}));
     EXPECT_FALSE(gets_hurt(play, 150));

@@ -9,7 +9,7 @@ class Sprout final : public Creature {
     static constexpr TimerId gives_up = 2;
     static constexpr double walking_speed = 1, chasing_speed = 2.5;
 
-    void set_up() override { stroll(toward_hero() * walking_speed); }
+    void set_up() override { stroll(toward_hero()); }
 
     void behave() override {
         if (std::abs(hero().y - y) < 4 && (chasing() || hero().grounded())) chase();
@@ -18,8 +18,7 @@ class Sprout final : public Creature {
     }
 
     void behave_after_moving() override { ride_and_bump(); }
-    /// It slows down by as much as the chase sped it up, even if the hero was too close for it to speed up.
-    void on_behaviour_timer(TimerId) override { stroll(velocity.x() / chasing_speed); }
+    void on_behaviour_timer(TimerId) override { stroll(sign(velocity.x())); }
 
     Corpse corpse() const override {
         return {.sprite = Sprite::s_sprout_die, .frame_speed = 0.5, .facing = facing(), .speed = {velocity.x(), -2}};
@@ -27,8 +26,8 @@ class Sprout final : public Creature {
 
     bool chasing() const { return running(gives_up); }
 
-    void stroll(double speed) {
-        velocity.set_x(speed);
+    void stroll(int way) {
+        velocity.set_x(way * walking_speed);
         frame_speed = 0.3;
     }
 
