@@ -37,6 +37,15 @@ TEST(Forest, ASproutChasesAHeroOnItsLevelAndThenCalmsDown) {
     EXPECT_DOUBLE_EQ(play.the<enemy>().velocity.x(), -1);
 }
 
+TEST(Forest, ASproutMetTooCloseToRunWalksOnAtItsOwnSpeedAfterTheChase) {
+    Play play(TestRoom().fill<owblock>({64, 128}, 64).hero_at({292, floor_y}).place<Sprout>({300, floor_y}));
+    play.run(1);
+    EXPECT_DOUBLE_EQ(play.the<enemy>().velocity.x(), -1);
+    play.drop_hero_at({96, 120});
+    play.run(55);
+    EXPECT_DOUBLE_EQ(play.the<enemy>().velocity.x(), -1);
+}
+
 TEST(Forest, ASquirrelKeepsToItsBranchAndBombsAHeroUnderIt) {
     Play play(TestRoom().fill<owblock>({144, 112}, 128).place<Squirrel>({250, 112}));
     EXPECT_FALSE(gets_hurt(play, 150));

@@ -18,6 +18,8 @@ class Sprout final : public Creature {
     }
 
     void behave_after_moving() override { ride_and_bump(); }
+    /// Back to walking speed, not a chase's worth slower: one met too close to run never sped up, and would otherwise
+    /// slow to a standstill over a few such meetings.
     void on_behaviour_timer(TimerId) override { stroll(sign(velocity.x())); }
 
     Corpse corpse() const override {
