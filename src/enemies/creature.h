@@ -19,6 +19,7 @@ public:
     void on_step() override;
     void on_end_step() override;
     void on_destroy() override;
+    void burn(Hero& burner) override;
 
 protected:
     /// Its own part of being created. It has its save id by now; clear that if it is never to be remembered.
@@ -32,8 +33,11 @@ protected:
     /// The frame on which a capture stops it.
     virtual double captured_frame() const { return 0; }
     virtual void on_stomped() { wound(10); }
-    /// In the fire mode a death outside the hit blink is taken for a burn, which pays for itself.
-    virtual bool burnt() const { return global().hyper == hyper_burning && !hit; }
+    /// A burn pays for itself, so the death that follows pays nothing more. In the fire mode a death outside the hit
+    /// blink is taken for a burn too.
+    virtual bool burnt() const { return scorched() || (global().hyper == hyper_burning && !hit); }
+    /// A burning hero has touched it: a burn, whether the hero steers himself or a scene drives him.
+    bool scorched() const { return scorched_; }
     virtual Corpse corpse() const = 0;
     /// Leaves `corpse()`. Not called for a silent removal or a burn.
     virtual void leave_remains();
@@ -44,6 +48,9 @@ protected:
     Corpse fleeing(SpriteId picture) const;
 
     static constexpr double fall_cap = 12;
+
+private:
+    bool scorched_ = false;
 };
 
 }  // namespace acornaut

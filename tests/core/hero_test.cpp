@@ -1,3 +1,4 @@
+#include "core/effects/remains.h"
 #include "core/speech/dialog.h"
 #include "support/play.h"
 #include "world/carried/pickup.h"
@@ -155,6 +156,25 @@ TEST(Hero, AlightWhileDrivenHeBurnsQuietlyAndTheCoinsSpringFromTheEnemy) {
     EXPECT_EQ(play.heard(Sound::sound_burn), 0);
     ASSERT_TRUE(play.game.exists<Coin>());
     for (const Object& coin : play.game.each(type_of<Coin>())) EXPECT_NEAR(coin.x, enemy_x, 4);
+}
+
+TEST(Hero, AnEnemyThatADrivenHeroBurnsPaysOnceWhateverTheMeter) {
+    // Only a burn in the fire mode spares the death its own pay; a scene's hero may be alight without it.
+    for (const Hyper meter : {hyper_burning, hyper_igniting, hyper_filling}) {
+        Play play(TestRoom().place<Mushroom>({200, floor_y}, {{"coins", "3"}}));
+        play.run(2);
+        play.global.hyper = meter;
+        Hero& driven = play.hero();
+        driven.take_over();
+        driven.special = Special::fire;
+        driven.move_to({play.the(type_of<Mushroom>()).x - 12, floor_y});
+        play.run(1);
+        ASSERT_FALSE(play.game.exists<Mushroom>()) << meter;
+        EXPECT_TRUE(play.game.exists<Coin>()) << meter;
+        // A death that paid as well would have left a corpse and counted a kill, with coins of its own.
+        EXPECT_EQ(play.global.statkills, 0) << meter;
+        EXPECT_FALSE(play.game.exists<enemydie>()) << meter;
+    }
 }
 
 TEST(Hero, BurnsOnWhenTakenOverWhileCatchingFire) {

@@ -20,12 +20,8 @@ class Spikefrog final : public Creature {
     void on_room_start() override {}
     void touch_hero(Hero& player) override { player.hurt(); }
 
-    void burn(Hero& burner) override {
-        scorched = !resists(Harm::fire);
-        Creature::burn(burner);
-    }
     /// The burning hero's touch pays for it. Whatever else ends it in the fire mode, blinking or not, its death pays.
-    bool burnt() const override { return scorched && global().hyper == hyper_burning; }
+    bool burnt() const override { return scorched(); }
 
     void behave() override {
         if (asleep) {
@@ -108,7 +104,6 @@ class Spikefrog final : public Creature {
     }
 
     bool asleep = true;
-    bool scorched = false;  ///< The burning hero touched it.
     double horspeed = 0;
 };
 
