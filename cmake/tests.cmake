@@ -43,8 +43,9 @@ add_run(new-game-to-world-2 Menu Intro1 Intro2 Prologue_bolton Prologue_orbit Pr
 # World 1 played for a perfect tally: the three diamonds, the star and the bonus stage on the way to the ladybug.
 add_run(perfect-world-1 Level_1a Level_1b Level_1c perfect/Level_1d)
 
-# Every fruit and enemy that the tally counts, reached by play, in rooms that a search goes through quickly.
-add_test(NAME reach COMMAND acornaut-lab reach Level_1a Level_4c Level_5e Level_6a --jobs 3)
+# Every fruit and enemy that the tally counts, reached by play, in rooms that a search goes through quickly when it
+# goes on first from what has been used for good, as Level_1d, whose uses each open the way to the next.
+add_test(NAME reach COMMAND acornaut-lab reach Level_1a Level_1d Level_4c Level_5e Level_6a --used-first --jobs 3)
 
 foreach(room ${room_sources})
   get_filename_component(name ${room} NAME_WE)
