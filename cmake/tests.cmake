@@ -43,8 +43,19 @@ add_run(new-game-to-world-2 Menu Intro1 Intro2 Prologue_bolton Prologue_orbit Pr
 # World 1 played for a perfect tally: the three diamonds, the star and the bonus stage on the way to the ladybug.
 add_run(perfect-world-1 Level_1a Level_1b Level_1c perfect/Level_1d)
 
-# Every fruit and enemy that the tally counts, reached by play, in rooms that a search goes through quickly.
-add_test(NAME reach COMMAND acornaut-lab reach Level_1a Level_4c Level_5e Level_6a --jobs 3)
+# Every fruit and enemy that the tally counts, reached by play, in rooms that a search goes through quickly when it
+# goes on first from what has been used for good, as Level_1d, whose uses each open the way to the next.
+add_test(NAME reach COMMAND acornaut-lab reach Level_1a Level_1d Level_4c Level_5e Level_6a --used-first --jobs 3)
+
+# No pool of the river is a trap: from the bed of each, and of each reach of one between its stones, of the channel
+# under the far bank and of the pool under the falls, he climbs out and goes on to the way out. The fish are left out:
+# one that swallows him ends the run by design, and whether it is by him depends on the moment that he falls in.
+foreach(bed 368,592 520,592 800,592 950,592 1250,592 1400,592 1470,592 1600,592 1920,592 2070,592 2480,576
+            2850,688)
+  string(REPLACE "," "-" name ${bed})
+  add_test(NAME falls-Level_2cs3-${name} COMMAND acornaut-lab pilot ${PROJECT_SOURCE_DIR}/tests/falls/Level_2cs3.route
+                                                 --at ${bed} --without Bigfish)
+endforeach()
 
 foreach(room ${room_sources})
   get_filename_component(name ${room} NAME_WE)

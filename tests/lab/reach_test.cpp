@@ -7,6 +7,7 @@ namespace acornaut {
 class moving_platform;
 class Mushroom;
 class score_apple;
+class teleportblock;
 class turnblock;
 }  // namespace acornaut
 
@@ -61,6 +62,25 @@ TEST(Reach, WaitsForALiftToComeDown) {
     ASSERT_EQ(explorer.counted.size(), 1U);
     explorer.run();
     EXPECT_TRUE(explorer.counted[0].reached);
+}
+
+/// Walled in higher than every jump, he has no way out; a ledge half way up the wall gives him one, to the door
+/// beyond it. Without a way out the search must have seen all that is within reach before it says so.
+TEST(Reach, FindsAWayOutOfAPitOnlyWhereThereIsOne) {
+    for (const bool ledge : {false, true}) {
+        TestRoom room;
+        room.hero_at({64, floor_y}).fill<block>({128, floor_y - 144}, 16, 144);
+        if (ledge) room.fill<block>({96, floor_y - 64}, 32);
+        room.place<teleportblock>({400, floor_y - 16}, {{"level", "Level_1a"}});
+        Play play(room);
+        Explorer explorer(play.game, {.states = 50000, .seconds = 60}, Seek::way_out);
+        explorer.run();
+        EXPECT_EQ(explorer.found_way_out(), ledge) << (ledge ? "with" : "without") << " a ledge";
+        EXPECT_EQ(explorer.exits.contains(Room::Level_1a), ledge);
+        if (!ledge) {
+            EXPECT_TRUE(explorer.exhausted);
+        }
+    }
 }
 
 }  // namespace

@@ -29,6 +29,14 @@ void LabRooms::move_hero(Room room, Point to) {
     substitute(room, std::move(plan));
 }
 
+void LabRooms::leave_out(Room room, const std::string& type) {
+    RoomPlan plan = *plan_of(room);
+    const TypeId kind = type_named(type);
+    if (std::erase_if(plan.objects, [&](const Placement& placement) { return kind && placement.type == kind; }) == 0)
+        throw std::runtime_error(std::string(name_of(room)) + " has no " + type);
+    substitute(room, std::move(plan));
+}
+
 std::vector<std::string> LabRooms::or_all(std::vector<std::string> names) const {
     if (!names.empty()) return names;
     for (const auto name : all_room_names()) {

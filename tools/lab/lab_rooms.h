@@ -16,6 +16,10 @@ public:
     /// Starts the hero, and so the view, somewhere else.
     void move_hero(Room room, Point to);
 
+    /// Leaves out the room's objects of a kind, as an enemy that would end a run before what it tries is seen.
+    /// Throws if the room has none.
+    void leave_out(Room room, const std::string& type);
+
     /// The names given, or else those of all rooms that have a file.
     std::vector<std::string> or_all(std::vector<std::string> names) const;
 };

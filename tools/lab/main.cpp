@@ -53,9 +53,11 @@ constexpr Command commands[]{
     --listen OUT.wav                     hears the run through the sound device's loopback and keeps it
     --window WIDTH,HEIGHT  --quality low|med|high  --touch
     --draft                              leaves out the lines of the room that cannot be loaded)"},
-    {"pilot", pilot_command, R"(ROUTE... [--seed S] [--record FILE]
+    {"pilot", pilot_command, R"(ROUTE... [--seed S] [--record FILE] [--at X,Y] [--without TYPE]...
     Plays routes by keys alone, each on from where the one before left the run, and prints the frames and deaths
-    of every room; or says where it stuck, with a picture. --record keeps the keys, for play and map.)"},
+    of every room; or says where it stuck, with a picture. --record keeps the keys, for play and map.
+    --at starts the hero of the first room there, as where he may have fallen; --without leaves out its objects
+    of that type.)"},
     {"check", check_command, R"([ROOM]...
     Builds the rooms, or all rooms, and reports their mistakes.)"},
     {"soak", soak_command, R"([ROOM]... [--frames N] [--seed S] [--jobs N]
@@ -63,12 +65,19 @@ constexpr Command commands[]{
     of items and weapons, deaths, pauses, saves and loads. Fails on a crash, a leak, a value that makes no sense,
     objects that pile up, or a hero held for good.)"},
     {"reach", reach_command, R"([ROOM]... [--states N] [--seconds S] [--seed S] [--jobs N] [--shot OUT.png]
+      [--used-first] [--without TYPE]... [--at X,Y]...
     Plays the rooms, or all rooms, from their start by search: copies of the game try short moves, and each that
     takes the hero somewhere new goes on, until all is found, or up to N states (a million) or S seconds (60) a room,
     N rooms at a time (3).
     Prints the fruit taken and the enemies beaten of those that the world's tally counts, and the ways out found,
     and lists what was never reached. Fails if anything counted was not. --shot marks on a map of the room where
-    he went, and what he took and missed; of several rooms, each room's name goes before the extension.)"},
+    he went, and what he took and missed; of several rooms, each room's name goes before the extension.
+    --used-first goes on first from what has used the most for good, as switches and chests: quicker where each
+    use opens the way to the next, but it may miss what the search finds otherwise where a use can shut a way.
+    --without leaves out the room's objects of that type.
+    --at plays one room from each place given instead, as a pool that he may have fallen into, until a way out to
+    another room is found, and fails where none is: TRAPPED, with "all within reach seen" if the search ran out of
+    places to go. Of several places, each place goes before the picture's extension.)"},
     {"saves", saves_command, R"([ROOM]... [--routes FOLDER]
     Saves by playing: at the rooms' openings, at each checkpoint, and wherever the pilot saves on the room's route
     in FOLDER (tests/routes unless told). Then loads each save into a fresh game and plays on, and reports every

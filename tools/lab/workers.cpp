@@ -71,8 +71,8 @@ std::vector<std::string> work_apart(const std::vector<std::string>& rooms, int j
 }
 
 int report_rooms(const std::vector<std::string>& rooms, const std::vector<std::string>& failed,
-                 std::string_view outcome, std::string_view amiss) {
-    std::cout << rooms.size() - failed.size() << " of " << rooms.size() << " rooms " << outcome;
+                 std::string_view outcome, std::string_view amiss, std::string_view things) {
+    std::cout << rooms.size() - failed.size() << " of " << rooms.size() << ' ' << things << ' ' << outcome;
     for (const auto& room : failed)
         std::cout << (&room == &failed.front() ? "; " + std::string(amiss) + ": " : ", ") << room;
     std::cout << '\n';

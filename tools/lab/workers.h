@@ -14,8 +14,9 @@ namespace acornaut::lab {
 std::vector<std::string> work_apart(const std::vector<std::string>& rooms, int jobs,
                                     const std::function<bool(const std::string&)>& work);
 
-/// Prints "N of M rooms OUTCOME; AMISS: a, b" and gives the exit status: 0 if none failed.
+/// Prints "N of M rooms OUTCOME; AMISS: a, b" and gives the exit status: 0 if none failed. What was worked on may be
+/// other than rooms, as places in one.
 int report_rooms(const std::vector<std::string>& rooms, const std::vector<std::string>& failed,
-                 std::string_view outcome, std::string_view amiss);
+                 std::string_view outcome, std::string_view amiss, std::string_view things = "rooms");
 
 }  // namespace acornaut::lab

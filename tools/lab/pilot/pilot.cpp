@@ -549,6 +549,8 @@ void fly(Pilot& pilot, const std::filesystem::path& route) {
 int pilot_command(Arguments& arguments) {
     const int seed = arguments.number("--seed", 1);
     const auto record = arguments.option("--record");
+    const auto start = arguments.numbers("--at", 2);
+    const auto left_out = arguments.repeated_option("--without");
     LabRooms rooms;
     Pilot pilot(rooms, seed);
     bool first = true;
@@ -566,6 +568,9 @@ int pilot_command(Arguments& arguments) {
             // Kept keys replay one run from its first room, so they cannot hold a run begun again.
             if (!first && record) throw UsageError("--record keeps one run, but " + name + " would begin afresh");
             if (!first) std::cout << name << ": begun afresh, since the route before ends in " << last_room << '\n';
+            // The first room may be played from elsewhere, or without some of its things.
+            if (first && !start.empty()) rooms.move_hero(room, {double(start[0]), double(start[1])});
+            for (const auto& type : first ? left_out : std::vector<std::string>()) rooms.leave_out(room, type);
             pilot.begin(room);
         }
         first = false;

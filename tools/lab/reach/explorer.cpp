@@ -143,10 +143,12 @@ Likeness likeness(const Game& game, int waited) {
 
 }  // namespace
 
-Explorer::Explorer(const Game& start, Limits limits)
+Explorer::Explorer(const Game& start, Limits limits, Seek seek, Order order)
     : counted(counted_in(start)),
       start_(start),
       limits_(limits),
+      seek_(seek),
+      order_(order),
       kills_(start.global.statkills),
       fruit_(start.global.statfruit),
       fruit_counted_(start.controller().fruitcount),
@@ -178,7 +180,8 @@ void Explorer::run() {
     while (states < limits_.states) {
         seconds = std::chrono::duration<double>(Clock::now() - began).count();
         if (seconds > limits_.seconds) break;
-        if (std::ranges::all_of(counted, &Counted::reached)) break;  // Nothing is left to find.
+        // Nothing is left to find.
+        if (seek_ == Seek::tally ? std::ranges::all_of(counted, &Counted::reached) : found_way_out()) break;
         const State state = pop();
         const std::unique_ptr<Game>& from = state.game;
         if (!from) break;
@@ -198,7 +201,7 @@ void Explorer::run() {
             if (game->exists<Stall>() && !from->exists<Stall>()) continue;
             // What a scene took away is known once he is given back control.
             const int gone = !steered(*from) && steered(*game) ? cleared_by_scene(*game) : cleared;
-            const int progress = note(*game) + gone;
+            const int lasting = note(*game) + gone;
             if (aimed) follow_shot(*game);
             const bool waits = move.first_half == KeySet() && move.second_half == KeySet();
             const Object* ride = ride_of(*game);
@@ -207,18 +210,22 @@ void Explorer::run() {
             // Once something stirs, he may wait for it to come back, or to come down; and he may hang on, as on a
             // chain that works something while he pulls it.
             const bool hangs = game->hero().attack == attack_hang;
-            push(std::move(game), progress, waits && (waited > 0 || hangs || stirring(*from, *game)) ? waited + 1 : 0,
+            push(std::move(game), lasting, waits && (waited > 0 || hangs || stirring(*from, *game)) ? waited + 1 : 0,
                  gone);
         }
     }
-    exhausted = std::ranges::all_of(open_, &std::deque<State>::empty);
+    exhausted = std::ranges::all_of(open_, [](const auto& bucket) { return bucket.empty(); });
     seconds = std::chrono::duration<double>(Clock::now() - began).count();
+}
+
+bool Explorer::found_way_out() const {
+    return std::ranges::any_of(exits, [&](const auto& exit) { return exit.first != start_.room(); });
 }
 
 /// Keeps a state unless one as healthy and as far on was kept like it. Of those kept like it, it outdoes those that
 /// it covers; the others, each better in some way, stay.
-void Explorer::push(std::unique_ptr<Game> game, int progress, int waited, int cleared) {
-    const Merit merit{game->global.health, progress, harm_done(*game)};
+void Explorer::push(std::unique_ptr<Game> game, int lasting, int waited, int cleared) {
+    const Merit merit{game->global.health, lasting + carried_off(*game), harm_done(*game)};
     const Likeness like = likeness(*game, waited);
     std::vector<Merit>& kept = seen_[like];
     if (std::ranges::any_of(kept, [&](const Merit& other) { return other.covers(merit); })) return;
@@ -231,15 +238,18 @@ void Explorer::push(std::unique_ptr<Game> game, int progress, int waited, int cl
     }
     ++states;
     const auto bucket = std::clamp<std::ptrdiff_t>(merit.health / health_per_heart, 0, std::ssize(open_) - 1);
-    open_[bucket].push_back({std::move(game), like, merit, waited, cleared});
+    open_[bucket][order_ == Order::used_first ? lasting : 0].push_back({std::move(game), like, merit, waited, cleared});
 }
 
-/// The oldest of the healthiest states that no later one has outdone.
+/// The oldest of the healthiest states that no later one has outdone, of those that have used the most.
 Explorer::State Explorer::pop() {
     for (auto bucket = open_.rbegin(); bucket != open_.rend(); ++bucket) {
         while (!bucket->empty()) {
-            State state = std::move(bucket->front());
-            bucket->pop_front();
+            const auto most = std::prev(bucket->end());
+            std::deque<State>& waiting = most->second;
+            State state = std::move(waiting.front());
+            waiting.pop_front();
+            if (waiting.empty()) bucket->erase(most);
             const std::vector<Merit>& kept = seen_.at(state.likeness);
             if (std::ranges::find(kept, state.merit) != kept.end()) return state;
         }
@@ -264,8 +274,8 @@ bool Explorer::beaten(const Counted& one, const Game& game) const {
     return !game.find_even_asleep(one.ref) && game.global.statkills > kills_;
 }
 
-/// Marks what has been taken by now, and gives the number of other things used: switches, chests and the like,
-/// and things carried off.
+/// Marks what has been taken by now, and gives the number of other things used for good: switches, chests and the
+/// like.
 int Explorer::note(const Game& game) {
     int remembered = 0, fruit_taken = 0;
     for (Counted& one : counted) {
@@ -277,13 +287,17 @@ int Explorer::note(const Game& game) {
     more_fruit = std::max(more_fruit, game.controller().fruitcount - fruit_counted_);
     more_fruit_taken = std::max(more_fruit_taken, game.global.statfruit - fruit_ - fruit_taken);
     more_enemies = std::max(more_enemies, game.controller().enemycount - enemies_counted_);
-    // A thing that he carried off and put down somewhere, as a penguin on a scale, may have opened the way.
+    return static_cast<int>(game.global.save.entries().size()) - remembered;
+}
+
+/// A thing that he carried off and put down somewhere, as a penguin on a scale, may have opened the way.
+int Explorer::carried_off(const Game& game) const {
     int moved = 0;
     for (const Carried& thing : game.each<Carried>()) {
         const auto home = homes_.find(thing.id());
         moved += !thing.picked && (home == homes_.end() || distance_between(home->second, thing.position()) > cell);
     }
-    return static_cast<int>(game.global.save.entries().size()) - remembered + moved;
+    return moved;
 }
 
 /// Something near him moved while he stood still, other than enemies and shots.

@@ -46,10 +46,20 @@ struct Limits {
     double seconds;
 };
 
+/// What a search is after: all that the room's tally counts, or only a way out of the room, as for a hero who has
+/// fallen somewhere that might hold him.
+enum class Seek { tally, way_out };
+
+/// Which of the states waiting for their moves goes on first, of those as healthy: the oldest; or, of those that have
+/// used the most for good, as switches and chests, the oldest. The second is the quicker where each use opens the way
+/// to the next, as in Level_1d; where a use can shut a way, it may miss what the first finds, since a state that has
+/// used more outdoes a like one that has used less.
+enum class Order { oldest, used_first };
+
 /// Explores from the game as it stands. `counted` is known at once; the rest once it has run.
 class Explorer {
 public:
-    Explorer(const Game& start, Limits limits);
+    Explorer(const Game& start, Limits limits, Seek seek = Seek::tally, Order order = Order::oldest);
 
     std::vector<Counted> counted;
     std::map<Room, long> exits;           ///< The rooms that he reached the way to, with how often.
@@ -62,9 +72,14 @@ public:
 
     void run();
 
+    /// A way out to another room was found.
+    bool found_way_out() const;
+
 private:
     Game start_;
     Limits limits_;
+    Seek seek_;
+    Order order_;
     int kills_, fruit_, fruit_counted_, enemies_counted_;
     /// A state waiting for its moves to be tried, with what it was kept for.
     struct State {
@@ -74,17 +89,20 @@ private:
         int waited;
         int cleared;  ///< Of the cast, how many were gone when he was last given back control.
     };
-    /// By health, so that he goes everywhere that he can go unharmed before he goes where it costs him a heart.
-    std::array<std::deque<State>, upgraded_health / health_per_heart + 1> open_;
+    /// By health, so that he goes everywhere that he can go unharmed before he goes where it costs him a heart; and
+    /// of like health, by what he has used for good, if the order says so.
+    std::array<std::map<int, std::deque<State>>, upgraded_health / health_per_heart + 1> open_;
     std::map<Likeness, std::vector<Merit>> seen_;  ///< Of like states, those that no other has outdone.
     std::map<ObjectId, Point> homes_;              ///< Of the things to carry, at the start.
     std::vector<Ref<>> cast_;  ///< The room's own things that a scene might take away, as a van that drives off.
 
-    void push(std::unique_ptr<Game> game, int progress, int waited, int cleared);
+    /// `lasting`: what he has used for good, as switches and chests, and what scenes have taken away.
+    void push(std::unique_ptr<Game> game, int lasting, int waited, int cleared);
     State pop();
     int cleared_by_scene(const Game& game) const;
     bool beaten(const Counted& one, const Game& game) const;
     int note(const Game& game);
+    int carried_off(const Game& game) const;
     int harm_done(const Game& game) const;
     static bool stirring(const Game& before, const Game& after);
     void follow_shot(Game game);
