@@ -13,6 +13,7 @@ TEST(CrashLanding, LeavesTheHeroFreeAndUnhurtInTheFieldsAlsoAfterADeath) {
         EXPECT_TRUE(play.hero().grounded());
         EXPECT_NEAR(play.hero().x, 2500, 80);
         EXPECT_EQ(play.global.health, normal_health);
+        EXPECT_EQ(play.global.statfruit, 0) << "the ship, with the hero inside, picked fruit on its way down";
         play.die_and_return();
     }
 }
