@@ -380,11 +380,11 @@ inline void white_batch_at(Pixel* out, const Places& unused, Fixed x, Fixed y, c
                  down = __builtin_convertvector(row & 255, Alphas);
     const Alphas upper = __builtin_convertvector(quads, Alphas), lower = __builtin_convertvector(quads >> 16, Alphas);
     const Alphas alphas = mixed(mixed(upper & 255, upper >> 8, across), mixed(lower & 255, lower >> 8, across), down);
-    // Each alpha back in all four channels of its pixel.
-    const Lanes left = __builtin_shufflevector(alphas, alphas, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3);
-    const Lanes right = __builtin_shufflevector(alphas, alphas, 4, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 7, 7, 7, 7);
-    put_batch<additive, tinted>(out, left, tint_amounts);
-    put_batch<additive, tinted>(out + batch, right, tint_amounts);
+    // Each alpha back in all four channels of its pixel, by shifts: lanes copied across a vector one by one are slow.
+    const Quads wide = __builtin_convertvector(alphas, Quads), twice = wide | wide << 8, whites = twice | twice << 16;
+    put_batch<additive, tinted>(out, widen(Pixels(__builtin_shufflevector(whites, whites, 0, 1, 2, 3))), tint_amounts);
+    put_batch<additive, tinted>(out + batch, widen(Pixels(__builtin_shufflevector(whites, whites, 4, 5, 6, 7))),
+                                tint_amounts);
 }
 
 /// Samples a white sheet from `from` to `to` along a row, the source's places stepping from `x` and `y`, a white batch
