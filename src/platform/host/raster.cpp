@@ -327,7 +327,6 @@ using Alphas = std::uint16_t __attribute__((vector_size(white_batch * sizeof(std
 using Quads = std::uint32_t __attribute__((vector_size(white_batch * sizeof(std::uint32_t))));
 /// Places in the source, as `tap` counts them, a lane to each pixel of a white batch.
 using Places = std::int32_t __attribute__((vector_size(white_batch * sizeof(std::int32_t))));
-constexpr Places lane_numbers{0, 1, 2, 3, 4, 5, 6, 7};
 constexpr Fixed fraction_mask = (Fixed(1) << fixed_bits) - 1;
 
 /// How far a white batch's pixels lie from its first along one side of the source, as `Fixed` steps: in whole 256ths
@@ -336,24 +335,25 @@ constexpr Fixed fraction_mask = (Fixed(1) << fixed_bits) - 1;
 /// not from scalars in every batch, which the compiler may do through memory.
 struct LaneSteps {
     Quads wholes, fractions;  // Unsigned, so that a sum may wrap for pixels far out; those are never read.
-    Places last;              ///< `tap`'s highest place.
-    Fixed batch;              ///< From one batch's first pixel to the next's.
+    int last;                 ///< `tap`'s highest place, for pixels left over from whole batches.
+    Places lasts;             ///< The same in every lane.
+    Fixed step, batch;        ///< From one pixel to the next, and from one batch's first pixel to the next's.
 
-    LaneSteps(Fixed step, int highest) : last(Places{} + highest), batch(step * white_batch) {
+    LaneSteps(Fixed one, int highest) : last(highest), lasts(Places{} + highest), step(one), batch(one * white_batch) {
         for (int i = 0; i < white_batch; ++i) {
-            wholes[i] = std::uint32_t(step * i >> fixed_bits);
-            fractions[i] = std::uint32_t(step * i & fraction_mask);
+            wholes[i] = std::uint32_t(one * i >> fixed_bits);
+            fractions[i] = std::uint32_t(one * i & fraction_mask);
         }
     }
 
     /// The places of a batch whose first pixel lies at `first`, clamped into the source as `clamped_fixed_tap` does,
-    /// which changes none half a pixel inside it. Lanes in `unused` get the corner: their pixels are not drawn.
-    Places places(Fixed first, const Places& unused) const {
+    /// which changes none half a pixel inside it.
+    Places places(Fixed first) const {
         const Quads fraction = std::uint32_t(first & fraction_mask) + fractions;
         const Places at = Places(std::uint32_t(first >> fixed_bits) + wholes + (fraction >> fixed_bits)) - 128;
         // By sign bits, not by comparisons that the compiler may turn into a minimum that old processors lack.
-        const Places below_first = at >> 31, above_last = (last - at) >> 31;
-        return (at ^ ((at ^ last) & above_last)) & ~(below_first | unused);
+        const Places below_first = at >> 31, above_last = (lasts - at) >> 31;
+        return (at ^ ((at ^ lasts) & above_last)) & ~below_first;
     }
 };
 
@@ -364,12 +364,21 @@ struct WhiteReading {
     int row_shift;                ///< The shift from a row of quads to the next: see `RasterSheet::quad_shift`.
 };
 
-/// One white batch, at `out`, but for the pixels in `unused`. The quad at each place is all that the filter reads
-/// there, and each channel's product with the tint fits in its lane.
+/// The filter of one white pixel from the quad at its place, as a white batch works it out for several.
+int white_filtered(std::uint32_t quad, Tap column, Tap row) {
+    const auto mix = [](int from, int to, unsigned amount) {
+        return (from * int(256 - amount) + to * int(amount)) >> 8;
+    };
+    const int above = mix(quad & 255, quad >> 8 & 255, column.weight),
+              below = mix(quad >> 16 & 255, quad >> 24, column.weight);
+    return mix(above, below, row.weight);
+}
+
+/// One white batch at `out`. The quad at each place is all that the filter reads there, and each channel's product
+/// with the tint fits in its lane.
 template <bool additive, bool tinted>
-inline void white_batch_at(Pixel* out, const Places& unused, Fixed x, Fixed y, const WhiteReading& source,
-                           const Lanes& tint_amounts) {
-    const Places column = source.x.places(x, unused), row = source.y.places(y, unused);
+inline void white_batch_at(Pixel* out, Fixed x, Fixed y, const WhiteReading& source, const Lanes& tint_amounts) {
+    const Places column = source.x.places(x), row = source.y.places(y);
     const Places at = (row >> 8 << source.row_shift) + (column >> 8);
     Quads quads;
     std::uint32_t any = 0;
@@ -388,20 +397,21 @@ inline void white_batch_at(Pixel* out, const Places& unused, Fixed x, Fixed y, c
 }
 
 /// Samples a white sheet from `from` to `to` along a row, the source's places stepping from `x` and `y`, a white batch
-/// at a time. Places outside the source are clamped into it, so one pass draws the whole row. The last batch, if
-/// short, is drawn on a copy of its pixels, since reading or writing past `to` could leave the target.
+/// at a time and any pixels left over one by one. Places outside the source are clamped into it, so one pass draws
+/// the whole row.
 template <bool additive, bool tinted>
 void sample_white_batches(Pixel* out, int from, int to, Fixed x, Fixed y, const WhiteReading& source, Pixel tint) {
     const Lanes tint_amounts = widen(Pixels{} + tint) + 1;
     for (; from + white_batch <= to; from += white_batch, x += source.x.batch, y += source.y.batch) {
-        white_batch_at<additive, tinted>(out + from, Places{}, x, y, source, tint_amounts);
+        white_batch_at<additive, tinted>(out + from, x, y, source, tint_amounts);
     }
-    if (from == to) return;
-    std::array<Pixel, white_batch> copy{};
-    std::copy(out + from, out + to, copy.begin());
-    const Places unused = (to - from - 1 - lane_numbers) >> 31;
-    white_batch_at<additive, tinted>(copy.data(), unused, x, y, source, tint_amounts);
-    std::copy_n(copy.begin(), to - from, out + from);
+    const Wide one_tint = widen(tint) + 0x0001000100010001;
+    for (; from < to; ++from, x += source.x.step, y += source.y.step) {
+        const Tap column = clamped_fixed_tap(x, source.x.last), row = clamped_fixed_tap(y, source.y.last);
+        const std::uint32_t quad = source.corner[(row.pixel << source.row_shift) + column.pixel];
+        const Wide alpha = white_filtered(quad, column, row);
+        if (alpha != 0) put<additive>(out[from], narrow(alpha * one_tint >> 8 & low_bytes));
+    }
 }
 
 /// Any other stamp: each pixel under it looks up where in the source it lies.
