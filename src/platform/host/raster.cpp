@@ -454,7 +454,9 @@ void warp(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, bool
         }
     };
     const Side side_x(source.w), side_y(source.h);
-    const bool steppable = tints.one && side_x.fits(per_column.x * count) && side_y.fits(per_column.y * count);
+    // Steps are held in whole numbers only where they fit; in a stamp that misses the target's columns, they need not.
+    const bool steppable =
+        count > 0 && tints.one && side_x.fits(per_column.x * count) && side_y.fits(per_column.y * count);
     const Fixed step_x = steppable ? side_x.fixed(per_column.x) : 0,
                 step_y = steppable ? side_y.fixed(per_column.y) : 0;
 
