@@ -195,8 +195,13 @@ Tap clamped_fixed_tap(Fixed along, int last) {
 std::pair<int, int> steps_between(Fixed from, Fixed step, Fixed low, Fixed high, int count) {
     if (step == 0) return from >= low && from <= high ? std::pair(0, count) : std::pair(0, 0);
     if (step < 0) return steps_between(-from, -step, -high, -low, count);
+    // Estimated in the reals, then set right by whole numbers: a division of whole numbers this long is slow, and
+    // this is done for every row of a turned picture.
     const auto floor_divided = [=](Fixed number) {
-        return number >= 0 ? number / step : -((-number + step - 1) / step);
+        Fixed quotient = Fixed(double(number) / double(step));
+        while (quotient * step > number) --quotient;
+        while ((quotient + 1) * step <= number) ++quotient;
+        return quotient;
     };
     const Fixed first = -floor_divided(from - low), last = floor_divided(high - from);
     return {int(std::clamp<Fixed>(first, 0, count)), int(std::clamp<Fixed>(last + 1, 0, count))};
@@ -207,9 +212,6 @@ std::pair<int, int> steps_between(Fixed from, Fixed step, Fixed low, Fixed high,
 struct Reading {
     const Pixel* corner;
     int pitch, last_x, last_y;
-    const std::uint8_t*
-        alpha_corner;  ///< The same place in a white sheet's alphas, whose rows are `alpha_pitch` apart.
-    int alpha_pitch;
 
     /// The sheet's gutter makes it safe to read one pixel past the source.
     Pixel sample(Tap column, Tap row) const {
@@ -229,12 +231,6 @@ void sample_span(Pixel* out, int from, int to, Fixed x, Fixed y, Fixed step_x, F
         const Pixel pixel = source.sample(column, row);
         if (pixel != 0) put<additive>(out[i], tint_of(pixel));
     }
-}
-
-/// The same as `tap`, for places that step through the source: clamped only if `clamping`.
-template <bool clamping>
-Tap stepped_tap(Fixed along, int last) {
-    return clamping ? clamped_fixed_tap(along, last) : fixed_tap(along);
 }
 
 /// Several pixels at once, a channel to each of their lanes, so that the compiler works on all of them together with
@@ -325,66 +321,97 @@ void sample_batches(Pixel* out, int from, int to, Fixed x, Fixed y, Fixed step_x
 }
 
 /// A sheet of white shapes, whose channels all equal its alpha, is filtered in alpha alone: every channel of the result
-/// would be the same. One multiplication tints all four channels of it, as each channel's product fits in its lane.
-template <bool clamping, bool additive>
-void sample_white_span(Pixel* out, int from, int to, Fixed x, Fixed y, Fixed step_x, Fixed step_y, Reading source,
-                       Pixel tint) {
-    const Wide tint_amounts = widen(tint) + 0x0001000100010001;
-    const auto mix = [](int from, int to, int amount) { return (from * 256 + (to - from) * amount) >> 8; };
-    for (int i = from; i < to; ++i, x += step_x, y += step_y) {
-        const Tap column = stepped_tap<clamping>(x, source.last_x), row = stepped_tap<clamping>(y, source.last_y);
-        const std::uint8_t* upper = source.alpha_corner + row.pixel * source.alpha_pitch + column.pixel;
-        const std::uint8_t* lower = upper + source.alpha_pitch;
-        const int across = int(column.weight);
-        const int above = mix(upper[0], upper[1], across);
-        const int below = mix(lower[0], lower[1], across);
-        const Wide alpha = Wide(mix(above, below, int(row.weight)));
-        if (alpha == 0) continue;
-        put<additive>(out[i], narrow(alpha * tint_amounts >> 8 & low_bytes));
-    }
-}
-
-/// A white sheet's alphas take a lane each: twice as many pixels fit in a vector.
+/// would be the same. Its alphas take a lane each, so twice as many pixels fit in a vector.
 constexpr int white_batch = 2 * batch;
 using Alphas = std::uint16_t __attribute__((vector_size(white_batch * sizeof(std::uint16_t))));
+using Quads = std::uint32_t __attribute__((vector_size(white_batch * sizeof(std::uint32_t))));
+/// Places in the source, as `tap` counts them, a lane to each pixel of a white batch.
+using Places = std::int32_t __attribute__((vector_size(white_batch * sizeof(std::int32_t))));
+constexpr Fixed fraction_mask = (Fixed(1) << fixed_bits) - 1;
 
-/// `sample_white_span` where no clamping is needed, a white batch at a time, and any pixels left over one by one.
-template <bool additive, bool tinted>
-void sample_white_batches(Pixel* out, int from, int to, Fixed x, Fixed y, Fixed step_x, Fixed step_y, Reading source,
-                          Pixel tint) {
-    const Lanes tint_amounts = widen(Pixels{} + tint) + 1;
-    for (; from + white_batch <= to; from += white_batch) {
-        // Each pixel's two alphas side by side in a row of the source, above and below, in one lane.
-        Alphas uppers, lowers, across, down;
-        std::uint16_t any = 0;
-#pragma GCC unroll 8
-        for (int i = 0; i < white_batch; ++i, x += step_x, y += step_y) {
-            const Tap column = fixed_tap(x), row = fixed_tap(y);
-            const std::uint8_t* upper = source.alpha_corner + row.pixel * source.alpha_pitch + column.pixel;
-            std::uint16_t upper_pair, lower_pair;
-            std::memcpy(&upper_pair, upper, sizeof upper_pair);
-            std::memcpy(&lower_pair, upper + source.alpha_pitch, sizeof lower_pair);
-            any |= upper_pair | lower_pair;
-            uppers[i] = upper_pair;
-            lowers[i] = lower_pair;
-            across[i] = std::uint16_t(column.weight);
-            down[i] = std::uint16_t(row.weight);
+/// How far a white batch's pixels lie from its first along one side of the source, as `Fixed` steps: in whole 256ths
+/// of a pixel and what is left over. So a batch finds all its places from its first in 32 bits, and the sum is exact:
+/// the whole part of a place's fraction and its lane's, each below one, is carried over. Vectors are made here once,
+/// not from scalars in every batch, which the compiler may do through memory.
+struct LaneSteps {
+    Quads wholes, fractions;  // Unsigned, so that a sum may wrap for pixels far out; those are never read.
+    int last;                 ///< `tap`'s highest place, for pixels left over from whole batches.
+    Places lasts;             ///< The same in every lane.
+    Fixed step, batch;        ///< From one pixel to the next, and from one batch's first pixel to the next's.
+
+    LaneSteps(Fixed one, int highest) : last(highest), lasts(Places{} + highest), step(one), batch(one * white_batch) {
+        for (int i = 0; i < white_batch; ++i) {
+            wholes[i] = std::uint32_t(one * i >> fixed_bits);
+            fractions[i] = std::uint32_t(one * i & fraction_mask);
         }
-        if (any == 0) continue;
-        constexpr int left_shift = std::endian::native == std::endian::little ? 0 : 8;
-        const auto left = [](const Alphas& pairs) { return pairs >> left_shift & 255; };
-        const auto right = [](const Alphas& pairs) { return pairs >> (8 - left_shift) & 255; };
-        const Alphas alphas =
-            mixed(mixed(left(uppers), right(uppers), across), mixed(left(lowers), right(lowers), across), down);
-        // Each alpha back in all four channels of its pixel.
-        const auto whites = [&](auto... lanes) {
-            const Pixels each{alphas[lanes]...};
-            return each | each << 8 | each << 16 | each << 24;
-        };
-        put_batch<additive, tinted>(out + from, widen(whites(0, 1, 2, 3)), tint_amounts);
-        put_batch<additive, tinted>(out + from + batch, widen(whites(4, 5, 6, 7)), tint_amounts);
     }
-    sample_white_span<false, additive>(out, from, to, x, y, step_x, step_y, source, tint);
+
+    /// The places of a batch whose first pixel lies at `first`, clamped into the source as `clamped_fixed_tap` does,
+    /// which changes none half a pixel inside it.
+    Places places(Fixed first) const {
+        const Quads fraction = std::uint32_t(first & fraction_mask) + fractions;
+        const Places at = Places(std::uint32_t(first >> fixed_bits) + wholes + (fraction >> fixed_bits)) - 128;
+        // By sign bits, not by comparisons that the compiler may turn into a minimum that old processors lack.
+        const Places below_first = at >> 31, above_last = (lasts - at) >> 31;
+        return (at ^ ((at ^ lasts) & above_last)) & ~below_first;
+    }
+};
+
+/// What a white batch reads of a turned stamp, found once for all its rows.
+struct WhiteReading {
+    LaneSteps x, y;
+    const std::uint32_t* corner;  ///< The stamp's corner in the sheet's quads.
+    int row_shift;                ///< The shift from a row of quads to the next: see `RasterSheet::quad_shift`.
+};
+
+/// The filter of one white pixel from the quad at its place, as a white batch works it out for several.
+int white_filtered(std::uint32_t quad, Tap column, Tap row) {
+    const auto mix = [](int from, int to, unsigned amount) {
+        return (from * int(256 - amount) + to * int(amount)) >> 8;
+    };
+    const int above = mix(quad & 255, quad >> 8 & 255, column.weight),
+              below = mix(quad >> 16 & 255, quad >> 24, column.weight);
+    return mix(above, below, row.weight);
+}
+
+/// One white batch at `out`. The quad at each place is all that the filter reads there, and each channel's product
+/// with the tint fits in its lane.
+template <bool additive, bool tinted>
+inline void white_batch_at(Pixel* out, Fixed x, Fixed y, const WhiteReading& source, const Lanes& tint_amounts) {
+    const Places column = source.x.places(x), row = source.y.places(y);
+    const Places at = (row >> 8 << source.row_shift) + (column >> 8);
+    Quads quads;
+    std::uint32_t any = 0;
+#pragma GCC unroll 8
+    for (int i = 0; i < white_batch; ++i) any |= quads[i] = source.corner[at[i]];
+    if (any == 0) return;  // Clear all round: nothing to draw.
+    const Alphas across = __builtin_convertvector(column & 255, Alphas),
+                 down = __builtin_convertvector(row & 255, Alphas);
+    const Alphas upper = __builtin_convertvector(quads, Alphas), lower = __builtin_convertvector(quads >> 16, Alphas);
+    const Alphas alphas = mixed(mixed(upper & 255, upper >> 8, across), mixed(lower & 255, lower >> 8, across), down);
+    // Each alpha back in all four channels of its pixel, by shifts: lanes copied across a vector one by one are slow.
+    const Quads wide = __builtin_convertvector(alphas, Quads), twice = wide | wide << 8, whites = twice | twice << 16;
+    put_batch<additive, tinted>(out, widen(Pixels(__builtin_shufflevector(whites, whites, 0, 1, 2, 3))), tint_amounts);
+    put_batch<additive, tinted>(out + batch, widen(Pixels(__builtin_shufflevector(whites, whites, 4, 5, 6, 7))),
+                                tint_amounts);
+}
+
+/// Samples a white sheet from `from` to `to` along a row, the source's places stepping from `x` and `y`, a white batch
+/// at a time and any pixels left over one by one. Places outside the source are clamped into it, so one pass draws
+/// the whole row.
+template <bool additive, bool tinted>
+void sample_white_batches(Pixel* out, int from, int to, Fixed x, Fixed y, const WhiteReading& source, Pixel tint) {
+    const Lanes tint_amounts = widen(Pixels{} + tint) + 1;
+    for (; from + white_batch <= to; from += white_batch, x += source.x.batch, y += source.y.batch) {
+        white_batch_at<additive, tinted>(out + from, x, y, source, tint_amounts);
+    }
+    const Wide one_tint = widen(tint) + 0x0001000100010001;
+    for (; from < to; ++from, x += source.x.step, y += source.y.step) {
+        const Tap column = clamped_fixed_tap(x, source.x.last), row = clamped_fixed_tap(y, source.y.last);
+        const std::uint32_t quad = source.corner[(row.pixel << source.row_shift) + column.pixel];
+        const Wide alpha = white_filtered(quad, column, row);
+        if (alpha != 0) put<additive>(out[from], narrow(alpha * one_tint >> 8 & low_bytes));
+    }
 }
 
 /// Any other stamp: each pixel under it looks up where in the source it lies.
@@ -418,20 +445,26 @@ void warp(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, bool
               outer_low(fixed(-tolerance)),
               outer_high(fixed(1 + tolerance)) {}
         bool fits(double along) const { return std::abs(along * scale) < 0x1p60; }
-        Fixed fixed(double along) const { return std::llround(along * scale); }
+        /// Rounded half away from zero, as `std::llround` rounds, without calling the library for every row.
+        Fixed fixed(double along) const {
+            const double place = along * scale;
+            const Fixed whole = Fixed(place);  // Exact: a double too large to hold a fraction is whole already.
+            const double rest = place - double(whole);
+            return whole + (rest >= 0.5) - (rest <= -0.5);
+        }
     };
     const Side side_x(source.w), side_y(source.h);
-    const bool steppable = tints.one && side_x.fits(per_column.x * count) && side_y.fits(per_column.y * count);
+    // Steps are held in whole numbers only where they fit; in a stamp that misses the target's columns, they need not.
+    const bool steppable =
+        count > 0 && tints.one && side_x.fits(per_column.x * count) && side_y.fits(per_column.y * count);
     const Fixed step_x = steppable ? side_x.fixed(per_column.x) : 0,
                 step_y = steppable ? side_y.fixed(per_column.y) : 0;
 
-    const int alpha_pitch = sheet.surface->w;
-    const Reading reading{corner_pixel,
-                          pitch,
-                          (source.w - 1) * 256,
-                          (source.h - 1) * 256,
-                          sheet.white ? sheet.alphas.data() + source.y * alpha_pitch + source.x : nullptr,
-                          alpha_pitch};
+    const Reading reading{corner_pixel, pitch, (source.w - 1) * 256, (source.h - 1) * 256};
+    const WhiteReading white{{step_x, reading.last_x},
+                             {step_y, reading.last_y},
+                             sheet.white ? sheet.quads.data() + (source.y << sheet.quad_shift) + source.x : nullptr,
+                             sheet.quad_shift};
     // With tints that vary across the stamp, or far from the source, each pixel finds its place and tint in the reals.
     const auto real_row = [&](auto add, int y, Point start) {
         Pixel* out = row_of(target, y) + left;
@@ -454,6 +487,13 @@ void warp(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, bool
         };
         const auto [outer_first, outer_last] = steps(&Side::outer_low, &Side::outer_high);
         if (outer_first >= outer_last) return;
+        if (batching && sheet.white) {
+            const Pixel tint = tints.corners[0];
+            const Fixed x = from_x + step_x * outer_first, y = from_y + step_y * outer_first;
+            return (tint != opaque_white
+                        ? sample_white_batches<add, true>
+                        : sample_white_batches<add, false>)(out, outer_first, outer_last, x, y, white, tint);
+        }
         const auto [inner_first, inner_last] = steps(&Side::inner_low, &Side::inner_high);
         const int first = inner_first < inner_last ? inner_first : outer_last;
         const int last = inner_first < inner_last ? inner_last : outer_last;
@@ -461,14 +501,7 @@ void warp(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, bool
             const Fixed x = from_x + step_x * from, y = from_y + step_y * from;
             const Pixel tint = tints.corners[0];
             const bool tinted = tint != opaque_white;
-            if (!batching) {
-                sample_span<clamping, add>(out, from, to, x, y, step_x, step_y, reading, tint_of);
-            } else if (sheet.white && clamping) {
-                sample_white_span<clamping, add>(out, from, to, x, y, step_x, step_y, reading, tint);
-            } else if (sheet.white) {
-                (tinted ? sample_white_batches<add, true>
-                        : sample_white_batches<add, false>)(out, from, to, x, y, step_x, step_y, reading, tint);
-            } else if (clamping) {
+            if (!batching || clamping) {
                 sample_span<clamping, add>(out, from, to, x, y, step_x, step_y, reading, tint_of);
             } else if (tinted) {
                 sample_batches<add, true>(out, from, to, x, y, step_x, step_y, reading, tint, tint_of);
@@ -631,10 +664,16 @@ RasterSheet::RasterSheet(Owned<SDL_Surface> straight) : surface(std::move(straig
     }
     row_starts_.push_back(runs_.size());
     if (!white) return;
-    alphas.resize(std::size_t(surface->w) * surface->h);
+    while (1 << quad_shift < surface->w) ++quad_shift;
+    const auto alpha = [&](int x, int y) -> std::uint32_t {
+        return x < surface->w && y < surface->h ? row_of(*surface, y)[x] >> 24 : 0;
+    };
+    quads.resize(std::size_t(surface->h) << quad_shift);
     for (int y = 0; y < surface->h; ++y) {
-        std::ranges::transform(std::span(row_of(*surface, y), surface->w), &alphas[std::size_t(y) * surface->w],
-                               [](Pixel pixel) { return std::uint8_t(pixel >> 24); });
+        for (int x = 0; x < surface->w; ++x) {
+            quads[(std::size_t(y) << quad_shift) + x] =
+                alpha(x, y) | alpha(x + 1, y) << 8 | alpha(x, y + 1) << 16 | alpha(x + 1, y + 1) << 24;
+        }
     }
 }
 

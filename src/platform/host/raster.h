@@ -22,7 +22,11 @@ struct RasterSheet {
     Owned<SDL_Surface> surface;
     bool opaque = true;
     bool white = true;  ///< Every pixel's colour, premultiplied, is its alpha in each channel: shapes to be tinted.
-    std::vector<std::uint8_t> alphas;  ///< A white sheet's alphas, row after row, as wide as it; else nothing.
+    /// A white sheet's pixels, each with the three that the filter mixes with it: the alphas of the pixel, its right,
+    /// lower and lower right neighbours, a byte each from the lowest on. Else nothing.
+    std::vector<std::uint32_t> quads;
+    /// Rows of quads are 2 to this apart, so that a batch of pixels finds theirs by shifting, not multiplying.
+    int quad_shift = 0;
 
 private:
     std::vector<Run> runs_;

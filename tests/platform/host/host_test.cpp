@@ -254,19 +254,22 @@ TEST(Rasterise, ATurnedOrMirroredPictureCoversJustThePixelsWhoseCentresFallInsid
 
 TEST(Rasterise, TurnedAndStretchedPicturesComeOutTheSameWhenWorkedOutSeveralPixelsAtATime) {
     // A white shape that fades out, as smoke is, and a coloured picture of clear, solid and partly clear pixels; each
-    // 23 by 17 and a clear gutter.
-    const auto sheet_of = [](auto colour_at) {
-        auto picture = own(SDL_CreateRGBSurfaceWithFormat(0, 24, 18, 32, SDL_PIXELFORMAT_ARGB8888), "no surface");
-        for (int row = 0; row < 18; ++row) {
-            for (int column = 0; column < 24; ++column) {
+    // 23 by 17, away from the corner of a sheet whose width is no power of two, in a clear gutter. The shape is not
+    // yet clear at its edges, where places outside it are clamped in.
+    const SDL_Rect source{5, 3, 23, 17};
+    const auto sheet_of = [&](auto colour_at) {
+        auto picture = own(SDL_CreateRGBSurfaceWithFormat(0, 37, 22, 32, SDL_PIXELFORMAT_ARGB8888), "no surface");
+        for (int row = 0; row < 22; ++row) {
+            for (int column = 0; column < 37; ++column) {
+                const int x = column - source.x, y = row - source.y;
                 static_cast<Uint32*>(picture->pixels)[row * picture->pitch / 4 + column] =
-                    row < 17 && column < 23 ? colour_at(column, row) : 0;
+                    x >= 0 && x < source.w && y >= 0 && y < source.h ? colour_at(x, y) : 0;
             }
         }
         return RasterSheet(std::move(picture));
     };
     const RasterSheet white = sheet_of([](int column, int row) {
-        const int fade = std::max(0, 255 - (std::abs(column - 11) * 23 + std::abs(row - 8) * 31));
+        const int fade = std::max(0, 255 - (std::abs(column - 11) * 13 + std::abs(row - 8) * 15));
         return Uint32(fade) << 24 | 0xffffff;
     });
     const RasterSheet coloured = sheet_of([](int column, int row) {
@@ -302,8 +305,7 @@ TEST(Rasterise, TurnedAndStretchedPicturesComeOutTheSameWhenWorkedOutSeveralPixe
             for (const Corners& tint : tints) {
                 for (const double alpha : {1., 0.45}) {
                     for (const bool additive : {false, true}) {
-                        const Stamp stamp{{0, 0, 23, 17}, shape.corner, shape.across, shape.down,
-                                          tint,           alpha,        additive};
+                        const Stamp stamp{source, shape.corner, shape.across, shape.down, tint, alpha, additive};
                         rasterise(*sheet, stamp, *quick);
                         rasterise(*sheet, stamp, *slow, Batching::off);
                         ASSERT_EQ(std::memcmp(quick->pixels, slow->pixels, bytes), 0)
