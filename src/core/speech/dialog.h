@@ -8,7 +8,8 @@ namespace acornaut {
 class Carried;
 
 struct Line {
-    std::string text;  ///< At most three rows of the box; '#' breaks a row.
+    /// At most three rows of the box; '#' breaks a row. A line that was never written shows as such.
+    std::string text = "???";
     /// Without one, whoever spoke last goes on; in the first line, the box stands at the top of the view.
     /// `type_of<dialog>()` puts the box over the place where it was opened.
     Subject speaker;
