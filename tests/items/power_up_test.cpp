@@ -135,6 +135,15 @@ TEST(PowerUps, TheVortexSwallowsEnemiesAndPaysForThem) {
     EXPECT_EQ(play.global.money, 5);
 }
 
+TEST(PowerUps, AVortexWithNothingToSwallowClosesAndItsPowerUpEndsWithIt) {
+    Play play;
+    use(play, Kind::vortex);
+    play.run(1);
+    ASSERT_TRUE(play.until([&] { return !play.game.exists<Vortex>(); }, {}, 100));
+    EXPECT_FALSE(play.game.exists<object_powerup>());
+    EXPECT_EQ(play.global.money, 0);
+}
+
 TEST(PowerUps, AVortexComesBackWithALoadButEndsWithItsRoom) {
     Play play;
     use(play, Kind::vortex);

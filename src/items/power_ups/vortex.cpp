@@ -70,12 +70,7 @@ class Vortex final : public Actor {
         if (approach(size, 0, 0.1)) destroy();
     }
 
-    void on_destroy() override {
-        Firework(game(), position(), colour::black, colour::purple);
-        play(Sound::sound_pop);
-        destroy_all<shaker>();
-        destroy_all<Vortex_object>();
-    }
+    void on_destroy() override;
 
     void swirl() const {
         for (const double side : {heading::right, heading::up, heading::left, heading::down}) {
@@ -145,6 +140,15 @@ private:
 
     bool opened = false;
 };
+
+/// Its power-up goes with it, so that the column does not show it a frame longer.
+void Vortex::on_destroy() {
+    Firework(game(), position(), colour::black, colour::purple);
+    play(Sound::sound_pop);
+    destroy_all<shaker>();
+    destroy_all<Vortex_object>();
+    destroy_all<item_vortex>();
+}
 
 namespace {
 const auto object_definition = define<Vortex_object, Actor>("Vortex_object").depth(5);
