@@ -88,6 +88,21 @@ TEST(City, TheGalleryTakesItsFeeCountsHitsAndPays) {
     EXPECT_TRUE(play.hero().in_control());
 }
 
+/// A target shot from the host's side before the game is no hit in it: the count starts afresh with the clock.
+TEST(City, TheGalleryCountsOnlyTheTargetsHitDuringTheGame) {
+    Play play(gallery_with_target_at({100, 200}));
+    play.global.money = 25;
+    play.global.weapons[0] = {Kind::acorns, 5};
+    play.run(2);
+    play.tap(Key::shift);
+    const auto& gallery = play.the<target_test>();
+    ASSERT_TRUE(play.until([&] { return !play.game.exists<Target>(); }, {}, 30));
+    ASSERT_EQ(gallery.var_targets, 29);
+    ASSERT_TRUE(play.until([&] { return gallery.action == target_test::Action::start; }, Key::right, 120));
+    EXPECT_EQ(gallery.var_targets, 30);
+    EXPECT_EQ(gallery.time, 70);
+}
+
 TEST(City, ADeadHeroAtTheGallerysExitIsNotLedOut) {
     Play play(TestRoom(Room::Level_6sh).hero_at({40, 208}).place<fade_in>({}).place<target_test>({}));
     play.run(2);

@@ -40,6 +40,23 @@ TEST(IceScale, OpensItsGateOnlyUnderItsFullWeight) {
     EXPECT_EQ(play.the(type_of<Door_scale>()).y, 160);
 }
 
+/// Emptied at the bottom and loaded again with too little before it has risen far, it sinks back: that is no reason to
+/// open the gate.
+TEST(IceScale, ALightLoadThatSinksItAgainOpensNothing) {
+    Play play(gate_room("2"));
+    Ref<> first = play.game.create(type_of<pick_penguin2>(), {190, 158});
+    Ref<> second = play.game.create(type_of<pick_penguin2>(), {210, 158});
+    ASSERT_TRUE(play.until([&] { return gate_is_open(play); }, {}, 120));
+    play.game.destroy(first);
+    play.game.destroy(second);
+    play.game.create(type_of<pick_penguin2>(), {200, play.the(type_of<Scale>()).y - 2});
+    play.run(1);
+    const Actor& gate = *play.the(type_of<Door_scale>()).as<Actor>();
+    ASSERT_EQ(gate.active, 0);
+    EXPECT_FALSE(play.until([&] { return gate.active == 1; }, {}, 90));
+    EXPECT_EQ(play.the(type_of<Scale>()).y, 160);
+}
+
 TEST(IceScale, ClosingGateKillsTheHeroButOnlyPushesAPenguin) {
     Play play(TestRoom().place<Door_scale>({300, 160}, {{"active", "1"}}));
     play.run(30);

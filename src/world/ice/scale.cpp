@@ -46,13 +46,16 @@ private:
     }
 
     void on_end_step() override {
-        if (velocity.y() > 0 && at_least(y, home.y + travel)) {
+        const bool at_bottom = at_least(y, home.y + travel);
+        if (velocity.y() > 0 && at_bottom) {
             stop_at(home.y + travel);
-            if (action == Action::down) bottom_out();
+            if (action == Action::down) settle(Action::down);
         } else if (velocity.y() < 0 && at_most(y, home.y)) {
             stop_at(home.y);
             if (action == Action::up) settle(Action::normal);
         }
+        // A load too light for it may still sink it all the way before its dip is over; it waits there for more.
+        if (action == Action::down && at_bottom && count >= weight) bottom_out();
     }
 
     /// Its spring sinks into the floor of the pit.
