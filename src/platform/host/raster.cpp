@@ -365,13 +365,10 @@ struct WhiteReading {
 };
 
 /// The filter of one white pixel from the quad at its place, as a white batch works it out for several.
-int white_filtered(std::uint32_t quad, Tap column, Tap row) {
-    const auto mix = [](int from, int to, unsigned amount) {
-        return (from * int(256 - amount) + to * int(amount)) >> 8;
-    };
-    const int above = mix(quad & 255, quad >> 8 & 255, column.weight),
-              below = mix(quad >> 16 & 255, quad >> 24, column.weight);
-    return mix(above, below, row.weight);
+Wide white_filtered(std::uint32_t quad, Tap column, Tap row) {
+    const Wide above = mixed(Wide(quad & 255), Wide(quad >> 8 & 255), column.weight),
+               below = mixed(Wide(quad >> 16 & 255), Wide(quad >> 24), column.weight);
+    return mixed(above, below, row.weight);
 }
 
 /// One white batch at `out`. The quad at each place is all that the filter reads there, and each channel's product
