@@ -49,11 +49,6 @@ void Creature::touch_hero(Hero& player) {
     }
 }
 
-void Creature::burn(Hero& burner) {
-    scorched_ = !resists(Harm::fire);
-    enemy::burn(burner);
-}
-
 void Creature::on_destroy() {
     if (!spawn) return;
     remember();

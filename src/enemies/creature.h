@@ -19,7 +19,6 @@ public:
     void on_step() override;
     void on_end_step() override;
     void on_destroy() override;
-    void burn(Hero& burner) override;
 
 protected:
     /// Its own part of being created. It has its save id by now; clear that if it is never to be remembered.
@@ -36,8 +35,6 @@ protected:
     /// A burn pays for itself, so the death that follows pays nothing more. In the fire mode a death outside the hit
     /// blink is taken for a burn too.
     virtual bool burnt() const { return scorched() || (global().hyper == hyper_burning && !hit); }
-    /// A burning hero has touched it: a burn, whether the hero steers himself or a scene drives him.
-    bool scorched() const { return scorched_; }
     virtual Corpse corpse() const = 0;
     /// Leaves `corpse()`. Not called for a silent removal or a burn.
     virtual void leave_remains();
@@ -48,9 +45,6 @@ protected:
     Corpse fleeing(SpriteId picture) const;
 
     static constexpr double fall_cap = 12;
-
-private:
-    bool scorched_ = false;
 };
 
 }  // namespace acornaut

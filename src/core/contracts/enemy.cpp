@@ -39,7 +39,7 @@ void enemy::burn(Hero& burner) {
     const bool driven = burner.taken_over();
     if (!driven) ++global().statkills;
     scatter_embers(game(), box(), driven ? 50 : 30);
-    hit = false;  // So its death takes itself for a burn, and does not pay a second time.
+    scorched_ = true;  // So that its death does not pay a second time.
     destroy();
     if (!driven) play(Sound::sound_burn);
     Coins(game(), driven ? position() : burner.position(), coins);

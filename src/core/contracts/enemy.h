@@ -71,11 +71,16 @@ public:
     virtual void vanish_as_killed();
     /// The burning hero touches it.
     virtual void burn(Hero& burner);
+    /// It has burned: the burn paid for it, whether the hero steered himself or a scene drove him.
+    bool scorched() const { return scorched_; }
 
     /// Where a homing missile steers.
     virtual Point aim_point() const { return beside(0, -10); }
 
     void on_outside_room() override { destroy(); }
+
+private:
+    bool scorched_ = false;
 };
 
 /// The nearest enemy that a homing shot or a hunter may go for: never one parked by its captor.
