@@ -78,8 +78,8 @@ void target_test::begin() {
     create<movie>(position());
     global().money = std::max(0, global().money - fee);
     open_door(false);
-    time = 70;
-    var_targets = 30;
+    time = ticks_given;
+    var_targets = targets_placed;
     start(ticks, frames_per_tick);
 }
 

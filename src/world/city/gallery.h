@@ -9,11 +9,11 @@ class target_test final : public Actor {
 public:
     enum class Action { idle, start, done, finish };
 
-    static constexpr int fee = 20;
+    static constexpr int fee = 20, ticks_given = 70, targets_placed = 30;
 
     Action action = Action::idle;
-    int time = 70;
-    int var_targets = 30;
+    int time = ticks_given;
+    int var_targets = targets_placed;
 
     void on_timer(TimerId timer) override;
     void on_step() override;
