@@ -50,6 +50,21 @@ TEST(SnowEnemies, SabreLeftBehindInMidRoarSniffsAgain) {
     EXPECT_EQ(play.the(type_of<Sabre>()).sprite, Sprite::s_sabre_sniff);
 }
 
+TEST(SnowEnemies, ASabreThatPouncesOntoIceSkidsToAStopAndChargesAgainWithoutASecondRoar) {
+    Play play(TestRoom(Room::Level_practice, 1200)
+                  .fill<block_ice>({0, TestRoom::floor_y}, 1200)
+                  .place<Sabre>({300, TestRoom::floor_y})
+                  .hero_at({250, TestRoom::floor_y}));
+    const Object& sabre = play.the(type_of<Sabre>());
+    ASSERT_TRUE(play.until([&] { return sabre.sprite == Sprite::s_sabre_brake; }));
+    ASSERT_TRUE(play.until([&] { return about(sabre.velocity.x(), 0); }));
+    // It stands for a frame, not for a roar, and charges again.
+    play.run(2);
+    EXPECT_EQ(sabre.sprite, Sprite::s_sabre_run);
+    EXPECT_EQ(std::abs(sabre.velocity.x()), 4);
+    EXPECT_EQ(play.heard(Sound::sound_monster2), 1);
+}
+
 TEST(SnowEnemies, CrystalMovesOnlyWhileTheHeroDoes) {
     Play play(TestRoom().place<Icecrystal>({280, 150}));
     play.run(20);

@@ -1,5 +1,7 @@
+#include "core/contracts/arena.h"
 #include "core/presentation.h"
 #include "flow/save/save_file.h"
+#include "flow/services.h"
 #include "support/play.h"
 
 namespace acornaut {
@@ -50,6 +52,36 @@ TEST(Banner, APlacedOneSavesOnArrivalAndNotAgainAfterADeath) {
     play.global.money = 123;
     play.run(10);
     EXPECT_NE(play.storage.file->real("Data", "coins", 0), 123);
+}
+
+/// The boss's track only while his arena closes in or stands ready; a room that no world claims gets the space theme.
+TEST(RoomMusic, TheRoomsTrackOrTheBossTrackWhileTheFightIsOn) {
+    using enum boss_start::Action;
+    const struct {
+        Room room;
+        std::optional<boss_start::Action> arena;
+        SoundId track;
+    } cases[]{
+        {Room::Level_1d, roll, Sound::music_danger},
+        {Room::Level_1d, ready, Sound::music_danger},
+        {Room::Level_1d, end, Sound::music_fields},
+        {Room::Level_6f, ready, Sound::music_bossrobot},
+        {Room::Level_5d, {}, Sound::music_space},
+        {Room::Level_5e, {}, Sound::music_mountains},
+        {Room::Level_5boss, {}, Sound::music_space},
+        {Room::Level_2cs2, {}, Sound::music_space},
+        {Room::Prologue_3chase, {}, Sound::music_spaceship},
+    };
+    for (const auto& [room, arena, track] : cases) {
+        SCOPED_TRACE(static_cast<int>(room));
+        TestRoom layout(room);
+        if (arena) layout.place<boss_start>({400, TestRoom::floor_y});
+        Play play(layout);
+        if (arena) play.the<boss_start>().action = *arena;
+        start_room_music(play.game);
+        play.run(1);
+        EXPECT_EQ(play.global.musicname, track);
+    }
 }
 
 }  // namespace
