@@ -1,3 +1,4 @@
+#include "core/contracts/enemy.h"
 #include "sprites/enemies/snow/sabre.h"
 #include "support/play.h"
 
@@ -12,6 +13,7 @@ class pick_penguin;
 class Sabre;
 class Snowman;
 class Thief;
+class item_bubble;
 
 namespace {
 
@@ -21,6 +23,75 @@ TEST(SnowEnemies, ThiefTakesAnArmfulInsteadOfHealth) {
     play.run(40);
     EXPECT_EQ(play.global.weapons[0].ammunition, 1);
     EXPECT_EQ(play.global.health, normal_health);
+}
+
+/// The first item, unless he takes ammunition from the first weapon slot, whichever is current. Only a hero with
+/// nothing to take is hurt.
+TEST(SnowEnemies, TheThiefTakesTheFirstItemOrTheFirstArmful) {
+    constexpr ItemSlots no_items{Kind::no_item, Kind::no_item, Kind::no_item};
+    const struct {
+        ItemSlots items;
+        WeaponSlot first, second;
+        int gun;
+        ItemSlots items_left;
+        WeaponSlot first_left;
+        bool hurt;
+    } cases[]{
+        {{Kind::no_item, Kind::heart, Kind::shield},
+         {},
+         {},
+         0,
+         {Kind::no_item, Kind::no_item, Kind::shield},
+         {},
+         false},
+        {no_items, {Kind::acorns, 10}, {Kind::thunder, 5}, 1, no_items, {Kind::thunder, 5}, false},
+        {no_items, {}, {}, 0, no_items, {}, true},
+    };
+    int row = 0;
+    for (const auto& [items, first, second, gun, items_left, first_left, hurt] : cases) {
+        SCOPED_TRACE(row++);
+        Play play(TestRoom().place<Thief>({140, TestRoom::floor_y}));
+        play.global.items = items;
+        play.global.weapons[0] = first;
+        play.global.weapons[1] = second;
+        play.global.gun = gun;
+        play.run(40);
+        EXPECT_EQ(play.global.items, items_left);
+        EXPECT_EQ(play.global.weapons[0].kind, first_left.kind);
+        EXPECT_EQ(play.global.weapons[0].ammunition, first_left.ammunition);
+        EXPECT_EQ(play.global.weapons[1].kind, Kind::none);
+        EXPECT_EQ(play.global.health < normal_health, hurt);
+    }
+}
+
+/// Caught, even while he runs, he lets go of the loot at once, and only once; out of sight he is gone with it, and
+/// nothing remembers him.
+TEST(SnowEnemies, ACaughtThiefDropsHisLootOnceAndOneWhoGetsAwayKeepsIt) {
+    for (const bool caught : {true, false}) {
+        SCOPED_TRACE(caught);
+        // Walled in, so that he does not run out of the room at its near end.
+        Play play(TestRoom(Room::Level_practice, 1600)
+                      .fill<block>({0, 0}, 16, 240)
+                      .fill<block>({1584, 0}, 16, 240)
+                      .place<Thief>({140, TestRoom::floor_y}));
+        play.global.items[0] = Kind::heart;
+        ASSERT_TRUE(play.until([&] { return play.global.items[0] == Kind::no_item; }));
+        enemy& thief = play.the<enemy>();
+        const std::string id = thief.save_id;
+        if (caught) {
+            thief.capture();
+            play.run(2);
+            EXPECT_EQ(play.game.count<item_bubble>(), 1);
+            thief.life = 0;
+        } else {
+            ASSERT_TRUE(play.until([&] { return !play.game.exists<Thief>(); }));
+        }
+        play.run(2);
+        EXPECT_FALSE(play.game.exists<Thief>());
+        EXPECT_EQ(play.game.count<item_bubble>(), caught ? 1 : 0);
+        EXPECT_EQ(play.global.save.holds(id), caught);
+        EXPECT_EQ(play.global.statkills, caught ? 1 : 0);
+    }
 }
 
 TEST(SnowEnemies, APenguinWaddlesEitherWayButInTheTitlesParadeOnlyOn) {
