@@ -1,5 +1,6 @@
 #include "flow/save/save_file.h"
 #include "flow/services.h"
+#include "sprites/core/blocks.h"
 #include "support/play.h"
 
 namespace acornaut {
@@ -51,6 +52,22 @@ TEST(BonusStage, PaysALifeForEveryFull25PearlsAndReturnsToTheSave) {
         ASSERT_TRUE(play.until([&] { return play.game.room() == Room::Level_1c; })) << pearls;
         EXPECT_EQ(play.global.lives, lives) << pearls;
     }
+}
+
+TEST(BonusStage, AFallOutOfTheRoomEndsPlayWithoutALifeLostAndTalliesWhatWasTaken) {
+    Play play(TestRoom(Room::Level_1bonus).place<bonus_level>({}, {{"time", "60"}}));
+    play.game.go_to(Room::Level_1c);
+    play.run(2);
+    play.save();
+    play.game.go_to(Room::Level_1bonus);
+    play.run(1);
+    ASSERT_TRUE(play.until([&] { return play.hero().in_control(); }));
+    for (int pearl = 0; pearl < 30; ++pearl) count_bonus_pearl(play.game);
+    play.drop_hero_at({96, 300});
+    ASSERT_TRUE(play.until([&] { return !play.hero().in_control(); }, {}, 60));
+    EXPECT_EQ(play.hero().sprite, Sprite::s_blank);
+    ASSERT_TRUE(play.until([&] { return play.game.room() == Room::Level_1c; }));
+    EXPECT_EQ(play.global.lives, 4);
 }
 
 TEST(GameOver, RefillsTheLivesOfASavedGameExceptInYolo) {
