@@ -5,6 +5,7 @@
 #include "sprites/core/blocks.h"
 #include "story/cast/villains.h"
 #include "story/kit/scene.h"
+#include "story/prologue/temple.h"
 #include "support/play.h"
 
 namespace acornaut {
@@ -134,6 +135,24 @@ TEST(VillainShip, TheLiftsWaitForTheBallAndTheHeroKeepsItAfterOverhearingTheBoss
     EXPECT_EQ(play.hero().pickeditem.id(), ball.id());
     EXPECT_FALSE(play.game.exists<Boltonhead>());
     EXPECT_FALSE(play.game.exists<view_pan>());
+}
+
+TEST(VillainShip, ARememberedSwitchFreesTheBallAtOnceAndLetsTheHeroGoSooner) {
+    Play play(Room::Prologue_3);
+    play.run(2);
+    ASSERT_TRUE(play.until([&] { return play.hero().in_control() && play.hero().grounded(); }, {}, 240));
+    play.drop_hero_at({300, 480});
+    ASSERT_TRUE(play.until([&] { return play.game.exists<pick_crystalball>(); }, {}, 60));
+    play.save();
+    play.die_and_return();
+
+    play.run(1);
+    EXPECT_TRUE(play.game.exists<pick_crystalball>()) << "the claws let go of the ball in their first step";
+    int held = 1;
+    for (; held < 200 && !play.hero().in_control(); ++held) play.run(1);
+    EXPECT_NEAR(held, 80, 2) << "the switch's own wait, not the reeling in";
+    play.run(120);
+    EXPECT_EQ(play.game.count<Claw>(), 2) << "the claws stay";
 }
 
 TEST(BoltonMachine, CratesKickedWithinAMomentTripItOnlyOnce) {
