@@ -2,7 +2,10 @@
 #include "core/speech/dialog.h"
 #include "core/terrain/blocks.h"
 #include "platform/canvas.h"
+#include "sprites/core/blocks.h"
 #include "story/cast/villains.h"
+#include "story/kit/scene.h"
+#include "story/prologue/temple.h"
 #include "support/play.h"
 
 namespace acornaut {
@@ -12,7 +15,6 @@ class Shipcargo3;
 class save_game;
 class moving_platform;
 class pick_crystalball;
-class view_pan;
 
 namespace {
 
@@ -49,6 +51,30 @@ TEST(TempleChase, IsWonWithRoomToSpareAndEndsOverThePlanet) {
 
     ASSERT_TRUE(play.until([&] { return play.game.room() == Room::Level_1a; }, {}, 2400));
     EXPECT_EQ(play.game.frames_per_second, World::full_speed) << "the slow motion ended";
+}
+
+TEST(TempleChase, TheTankFallsSilentlyAndTheRescueShipKeepsItsCourse) {
+    Play play(Room::Prologue_3chase);
+    start_the_chase(play);
+    flee(play, 4262);
+    ASSERT_FALSE(play.hero().dead());
+    const int bangs = play.heard(Sound::sound_explosion);
+    const Object& tank = play.the(type_of<Pressuretank>());
+    ASSERT_TRUE(play.read_until([&] { return tank.gravity > 0; }, {}, 600));
+    EXPECT_EQ(play.heard(Sound::sound_explosion), bangs) << "the shot knocks the tank loose without a bang of its own";
+
+    const auto rescuer = [&]() -> const npc* {
+        for (const npc& puppet : play.game.each<npc>()) {
+            if (puppet.sprite->name == "s_ship") return &puppet;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(play.until([&] { return rescuer() != nullptr; }, {}, 400));
+    const Velocity course = rescuer()->velocity;
+    ASSERT_TRUE(play.until([&] { return play.hero().sprite == Sprite::s_blank; }, {}, 200));
+    play.run(1);
+    EXPECT_NEAR(rescuer()->velocity.x(), course.x(), 1e-9) << "it picks him up in passing";
+    EXPECT_NEAR(rescuer()->velocity.y(), course.y(), 1e-9);
 }
 
 TEST(TempleChase, StandOffCatchesAHeroInMidJumpWithoutDroppingHimThroughTheDeck) {
@@ -109,6 +135,24 @@ TEST(VillainShip, TheLiftsWaitForTheBallAndTheHeroKeepsItAfterOverhearingTheBoss
     EXPECT_EQ(play.hero().pickeditem.id(), ball.id());
     EXPECT_FALSE(play.game.exists<Boltonhead>());
     EXPECT_FALSE(play.game.exists<view_pan>());
+}
+
+TEST(VillainShip, ARememberedSwitchFreesTheBallAtOnceAndLetsTheHeroGoSooner) {
+    Play play(Room::Prologue_3);
+    play.run(2);
+    ASSERT_TRUE(play.until([&] { return play.hero().in_control() && play.hero().grounded(); }, {}, 240));
+    play.drop_hero_at({300, 480});
+    ASSERT_TRUE(play.until([&] { return play.game.exists<pick_crystalball>(); }, {}, 60));
+    play.save();
+    play.die_and_return();
+
+    play.run(1);
+    EXPECT_TRUE(play.game.exists<pick_crystalball>()) << "the claws let go of the ball in their first step";
+    int held = 1;
+    for (; held < 200 && !play.hero().in_control(); ++held) play.run(1);
+    EXPECT_NEAR(held, 80, 2) << "the switch's own wait, not the reeling in";
+    play.run(120);
+    EXPECT_EQ(play.game.count<Claw>(), 2) << "the claws stay";
 }
 
 TEST(BoltonMachine, CratesKickedWithinAMomentTripItOnlyOnce) {

@@ -260,7 +260,6 @@ private:
 
     void hit_the_tank(Pressuretank& tank) {
         effect(Layer::front, Effect::explosion, EffectSize::large, colour::white, {machine().x, view().y - 10});
-        play(Sound::sound_explosion);
         Shake(game(), endless, true);
         world().frames_per_second = World::full_speed;
         destroy(charge);
@@ -291,13 +290,12 @@ private:
         enter(Stage::rescue);
     }
 
-    /// He climbs in as it flies past, and off they go together.
+    /// He climbs in as it flies past, and it keeps its course.
     void come_aboard() {
         Hero& passenger = hero();
         passenger.sprite = Sprite::s_blank;
         passenger.gravity = 0;
         passenger.velocity.aim(335, 10);
-        find(ship)->velocity.aim(335, 10);
         enter(Stage::aboard, 1);
     }
 
@@ -319,6 +317,8 @@ private:
         find(beam)->head_for(hero().beside(30, 10), 15);
         machine().move_to(machine().beside(-10, 0));
         machine().gravity = 1;
+        // The camera climbs a little as it chases the beam: the little ship waits high above the machine, and held
+        // level the view would see it shot down under the hearts and coins at its top edge.
         find(pan)->velocity.set(15, -2);
         enter(Stage::firing);
     }
