@@ -10,6 +10,8 @@ class Icemachine;
 class Penguin;
 class pick_penguin2;
 class Scale;
+class level_snow;
+class snowflake;
 
 namespace {
 
@@ -89,6 +91,23 @@ TEST(IceBoiler, HangingFromTheColdChainFreezesTheFountain) {
     play.run(5);
     EXPECT_FALSE(play.game.exists<owblock_ice>());
     EXPECT_TRUE(play.until([&] { return play.game.exists<owblock_ice>(); }, Key::space, 90));
+}
+
+TEST(IceSnow, FlakesSettleOnTheRockAndNeverFallIntoTheCaveUnderIt) {
+    // A cave under a roof of rock on the left, open sky on the right, and the view low enough for snow to show.
+    TestRoom room(Room::Level_practice, 640, 480);
+    room.without_floor().fill<block>({0, 448}, 640, 32).fill<block>({0, 240}, 320, 64).hero_at({160, 448});
+    Play play(room.place<level_snow>({}));
+    int in_cave = 0, in_open = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        play.run(1);
+        for (const Object& flake : play.game.each(type_of<snowflake>())) {
+            ASSERT_EQ(play.game.at_point<block>({flake.x, flake.y}), nullptr) << "a flake inside the rock";
+            if (flake.y > 304) (flake.x < 320 ? in_cave : in_open) += 1;
+        }
+    }
+    EXPECT_EQ(in_cave, 0);
+    EXPECT_GT(in_open, 0);
 }
 
 }  // namespace

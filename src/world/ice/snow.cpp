@@ -3,6 +3,7 @@
 
 #include "core/effects/effects.h"
 #include "core/hero/hero.h"
+#include "core/terrain/blocks.h"
 #include "sprites/world/ice/snowflake.h"
 
 namespace acornaut {
@@ -10,7 +11,12 @@ namespace acornaut {
 class snowflake final : public Actor {
     void on_create() override { set_drifting(*this); }
 
-    void on_end_step() override { velocity.cap_fall(4); }
+    void on_end_step() override {
+        velocity.cap_fall(4);
+        // It settles on the ground it meets, so none falls through the rock into a cave, and one born inside the
+        // rock over a cave is gone before it is seen.
+        if (at_point<block>({x, y}) != nullptr) destroy();
+    }
     void on_outside_room() override { destroy(); }
 };
 
