@@ -43,6 +43,26 @@ TEST(RoomChange, AFadeOutTakesItsTimeAndACutWithoutAVeilTakesNone) {
     }
 }
 
+TEST(RoomChange, EachRoomComesOutOfTheBlackAtItsOwnPaceAndToItsOwnShade) {
+    struct Opening {
+        Room room;
+        int frames;
+        double alpha;
+    };
+    for (const auto& [room, frames, alpha] : {
+             Opening{Room::Level_1b, 20, 0.5},  // halfway through the usual 40 frames
+             {Room::Intro2, 60, 0.5},           // three times slower
+             {Room::Prologue_1, 60, 0.4},       // and stays dim
+             {Room::Prologue_2, 60, 0.7},
+             {Room::Prologue_orbit, 240, 1},  // black until its scene lifts it
+             {Room::Level_4a, 1, 0},          // shown at once
+         }) {
+        Play play(room);
+        play.run(frames);
+        EXPECT_NEAR(play.the<fade_in>().alpha, alpha, 0.01) << name_of(room);
+    }
+}
+
 TEST(Banner, APlacedOneSavesOnArrivalAndNotAgainAfterADeath) {
     Play play(TestRoom(Room::Level_2a).place<level_name>({}, {{"level", "Level 2"}, {"name", "Dididu forest"}}));
     play.run(5);
