@@ -68,11 +68,16 @@ TEST(City, TheVanHonksRacesPastAndFreesTheFairy) {
     EXPECT_FALSE(play.hero().dead());
 }
 
-TEST(City, TheVanKillsOnTheRoadOnly) {
-    for (const auto& [room, kills] : {std::pair{Room::Level_6a, true}, {Room::Level_6e, false}}) {
-        Play play(TestRoom(room).place<Van>({140, 208}));
-        play.run(10);
-        EXPECT_EQ(play.hero().dead() || play.global.health == 0, kills);
+TEST(City, TheVanKillsOnlyWhenItRacesDownTheRoad) {
+    const struct {
+        Room room;
+        double hero_x;  ///< Past the horn, or beside the hidden van.
+        bool kills;
+    } cases[]{{Room::Level_6a, 560, true}, {Room::Level_6a, 96, false}, {Room::Level_6e, 96, false}};
+    for (const auto& [room, hero_x, kills] : cases) {
+        Play play(TestRoom(room).place<Van>({140, 208}).hero_at({hero_x, 208}));
+        play.run(80);
+        EXPECT_EQ(play.hero().dead() || play.global.health == 0, kills) << "hero at " << hero_x;
     }
 }
 
