@@ -94,6 +94,9 @@ void begin_race(Play& play) {
 TEST(City, TheRobberyPlaysOutAndStaysOverAfterADeath) {
     Play play(Room::Level_6c);
     ASSERT_TRUE(play.until([&] { return play.game.exists<dialog>(); }, {}, 120));
+    const auto tumbled_in = [&] { return play.hero().x > 140 && play.hero().blocked == blocked_frozen; };
+    ASSERT_TRUE(play.until(tumbled_in, {}, 120)) << "he tumbles in";
+    EXPECT_EQ(play.hero().y, 864) << "and stands on the pavement, not over it";
     for (int taps = 0; taps < 3000 && !play.global.save.holds("level6csave3"); ++taps) play.tap(Key::enter);
     ASSERT_TRUE(play.until([&] { return play.hero().in_control() && play.hero().grounded(); }));
     EXPECT_FALSE(play.game.exists<TheBoss>());
