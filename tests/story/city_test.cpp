@@ -68,11 +68,16 @@ TEST(City, TheVanHonksRacesPastAndFreesTheFairy) {
     EXPECT_FALSE(play.hero().dead());
 }
 
-TEST(City, TheVanKillsOnTheRoadOnly) {
-    for (const auto& [room, kills] : {std::pair{Room::Level_6a, true}, {Room::Level_6e, false}}) {
-        Play play(TestRoom(room).place<Van>({140, 208}));
-        play.run(10);
-        EXPECT_EQ(play.hero().dead() || play.global.health == 0, kills);
+TEST(City, TheVanKillsOnlyWhenItRacesDownTheRoad) {
+    const struct {
+        Room room;
+        double hero_x;  ///< Past the horn, or beside the hidden van.
+        bool kills;
+    } cases[]{{Room::Level_6a, 560, true}, {Room::Level_6a, 96, false}, {Room::Level_6e, 96, false}};
+    for (const auto& [room, hero_x, kills] : cases) {
+        Play play(TestRoom(room).place<Van>({140, 208}).hero_at({hero_x, 208}));
+        play.run(80);
+        EXPECT_EQ(play.hero().dead() || play.global.health == 0, kills) << "hero at " << hero_x;
     }
 }
 
@@ -89,6 +94,9 @@ void begin_race(Play& play) {
 TEST(City, TheRobberyPlaysOutAndStaysOverAfterADeath) {
     Play play(Room::Level_6c);
     ASSERT_TRUE(play.until([&] { return play.game.exists<dialog>(); }, {}, 120));
+    const auto tumbled_in = [&] { return play.hero().x > 140 && play.hero().blocked == blocked_frozen; };
+    ASSERT_TRUE(play.until(tumbled_in, {}, 120)) << "he tumbles in";
+    EXPECT_EQ(play.hero().y, 864) << "and stands on the pavement, not over it";
     for (int taps = 0; taps < 3000 && !play.global.save.holds("level6csave3"); ++taps) play.tap(Key::enter);
     ASSERT_TRUE(play.until([&] { return play.hero().in_control() && play.hero().grounded(); }));
     EXPECT_FALSE(play.game.exists<TheBoss>());

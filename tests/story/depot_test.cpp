@@ -1,3 +1,4 @@
+#include "core/contracts/arena.h"
 #include "core/presentation.h"
 #include "core/speech/dialog.h"
 #include "flow/services.h"
@@ -8,6 +9,7 @@
 namespace acornaut {
 
 class Mushroom;
+class cs_elevator;
 class windblock;
 
 namespace {
@@ -55,6 +57,25 @@ TEST_F(Depot, CassyTakesHimIntoTheVanEvenWithoutAPorterAndAReloadResumesTheWalk)
     ASSERT_TRUE(play.talk_until([&] { return play.game.exists<Mushroom>(); }, 3000));
     play.game.destroy_all<Mushroom>();  // as a power-up might
     EXPECT_TRUE(play.talk_until([&] { return play.game.room() == Room::Level_6f; }, 3000));
+}
+
+TEST(Ending, TheLiftsDoorsShutBehindThemAndOpenAgainOnlyOnTheLastPicture) {
+    Play play(TestRoom(Room::Level_6f, 1600, 320)
+                  .without_floor()
+                  .fill<block>({0, 272}, 1600, 48)
+                  .place<boss_start>({760, 272})
+                  .place<cs_elevator>({1360, 272})
+                  .hero_at({1340, 272}),
+              {.touch_screen = true});
+    const Object& lift = play.the(type_of<cs_elevator>());
+    play.the<boss_start>().action = boss_start::Action::end;
+    ASSERT_TRUE(play.talk_until([&] { return lift.depth == -20; }, 1500)) << "both have hopped in";
+    ASSERT_TRUE(play.until([&] { return lift.frame_speed < 0; }, {}, 60)) << "the doors close";
+    play.run(40);
+    EXPECT_EQ(lift.frame, 0) << "shut";
+    ASSERT_TRUE(play.until([&] { return lift.frame != 0; }, {}, 100));
+    EXPECT_EQ(lift.frame, 7);
+    EXPECT_TRUE(play.until([&] { return !play.game.notices.empty(); }, {}, 300)) << "the rating prompt";
 }
 
 TEST(Preview, ShowsTheCardAsksTouchPlayersForARatingAndGoesBackToTheTitle) {

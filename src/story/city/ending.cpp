@@ -99,7 +99,7 @@ class cs_elevator final : public Scene<LiftStage> {
             case doors_open:
                 if (at_least(frame, open_frame)) hold_frame(open_frame);
                 return;
-            case doors_close:
+            case going_up:  // the doors close on the way
                 if (below(frame, 1)) hold_frame(0);
                 return;
             default: return;

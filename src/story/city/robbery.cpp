@@ -329,7 +329,8 @@ class cs_level6a final : public Scene<Robbery> {
         hero().velocity.set_x(0);
         hero().animate(Sprite::Estand, 0.3);
         hero().freeze();
-        hero().move_to(hero().beside(0, -4));
+        // Up out of the pavement, if the tumble has sunk him into it; on top of it he stays where he is.
+        hero().move_out_of<block>(heading::up, 4);
         enter(haggling);
     }
 

@@ -91,7 +91,8 @@ void Van::on_destroy() {
 }
 
 void Van::run_over() {
-    if (on_the_road()) hero().kill();
+    // Parked out of sight in the tunnel it is not there yet: only the van that has roared out runs him over.
+    if (on_the_road() && visible) hero().kill();
 }
 
 namespace {
