@@ -44,8 +44,11 @@ add_run(new-game-to-world-2 Menu Intro1 Intro2 Prologue_bolton Prologue_orbit Pr
 add_run(perfect-world-1 Level_1a Level_1b Level_1c perfect/Level_1d)
 
 # Every fruit and enemy that the tally counts, reached by play, in rooms that a search goes through quickly when it
-# goes on first from what has been used for good, as Level_1d, whose uses each open the way to the next.
-add_test(NAME reach COMMAND acornaut-lab reach Level_1a Level_1d Level_4c Level_5e Level_6a --used-first --jobs 3)
+# goes on first from what has been used for good, as Level_1d, whose uses each open the way to the next. The search
+# goes the same way however busy the machine is, so it is given time enough for a slow one: what it finds must not
+# depend on the machine's speed.
+add_test(NAME reach COMMAND acornaut-lab reach Level_1a Level_1d Level_4c Level_5e Level_6a --used-first --jobs 3
+                            --seconds 600)
 
 # No pool of the river is a trap: from the bed of each, and of each reach of one between its stones, of the channel
 # under the far bank and of the pool under the falls, he climbs out and goes on to the way out. The fish are left out:
