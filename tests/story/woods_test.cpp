@@ -54,11 +54,16 @@ TEST(LeavingTheWoods, TheTourEndsInTheMountainsEvenWithoutTheFrogWhichTheTallyNe
     for (const bool frog_gone : {false, true}) {
         Play play(Room::Level_4cs2);
         play.run(1);
-        if (frog_gone) play.game.destroy_all<Frog>();
+        if (frog_gone) {
+            // It sleeps far from the view, where nothing would find it to take it away.
+            play.game.wake_within(Box::between({0, 0}, {play.game.room_width(), play.game.room_height()}));
+            play.game.destroy_all<Frog>();
+        }
         EXPECT_TRUE(play_until(
             play, [&] { return play.game.room() == Room::Level_5a; }, {}, 5000))
             << (frog_gone ? "without the frog" : "with the frog");
         EXPECT_EQ(play.global.totenemies, 0) << "world 5 begins with no enemy counted that no one can beat";
+        EXPECT_EQ(play.heard(Sound::sound_frog), frog_gone ? 0 : 1) << "the frog croaks once, as it leaps";
     }
 }
 
