@@ -1,5 +1,7 @@
 #include "core/contracts/movie.h"
+#include "core/terrain/blocks.h"
 #include "enemies/fields/frog.h"
+#include "sprites/story/woods/microwave.h"
 #include "story/woods/microwave.h"
 #include "support/play.h"
 
@@ -47,6 +49,39 @@ TEST(WitchsCurse, TheShortCircuitFreesEvenAHeroOnHisLastHeart) {
     EXPECT_FALSE(play.game.exists<Microwave>());
     EXPECT_FALSE(play.game.exists<movie>());
     EXPECT_FALSE(play.game.first(type_of<Oldman>())->visible);
+    EXPECT_TRUE(play.hero().in_control());
+}
+
+TEST(WitchsCurse, TheOvenHumsHarmlesslyWhenDryButOnceWetItShortCircuitsEvenOnDryGround) {
+    constexpr Point dry{200, TestRoom::floor_y}, pond{400, TestRoom::floor_y};
+    Play play(TestRoom().place<Waters>({368, 176}, {}, {4, 2}));
+    play.hero().take_over();
+    play.hero().hide();
+    Microwave& oven = play.game.create<Microwave>(dry);
+    oven.active = 1;
+    play.run(2);
+
+    play.tap(Key::shift);
+    ASSERT_EQ(oven.sprite, Sprite::s_microwave2);
+    play.tap(Key::space);
+    play.tap(Key::shift);
+    EXPECT_TRUE(oven.grounded()) << "no hop while it hums";
+    play.run(96);
+    EXPECT_EQ(oven.sprite, Sprite::s_microwave);
+    EXPECT_EQ(play.heard(Sound::sound_ting), 1) << "one meal, not two";
+    EXPECT_TRUE(oven.active);
+
+    oven.move_to(pond);
+    play.run(1);
+    oven.move_to(dry);
+    play.run(5);
+    EXPECT_TRUE(oven.water) << "it never dries";
+    play.tap(Key::shift);
+    EXPECT_FALSE(oven.active) << "the controls die with the short circuit";
+    play.run(48);
+    ASSERT_TRUE(play.game.exists<Microwave>()) << "the sparks run their 50 frames";
+    play.run(1);
+    EXPECT_FALSE(play.game.exists<Microwave>());
     EXPECT_TRUE(play.hero().in_control());
 }
 
