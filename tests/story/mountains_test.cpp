@@ -1,18 +1,19 @@
 #include "core/terrain/blocks.h"
 #include "items/services.h"
+#include "platform/canvas.h"
+#include "story/mountains/speeder.h"
 #include "support/play.h"
 
 namespace acornaut {
 
-class Boss_speeder;
 class Laserbeam;
 class Oldman_ski;
 
 namespace {
 
-/// Holds right, and jumps at the brink of each gap.
-void skate_until(Play& play, Room goal) {
-    for (int frame = 0; frame < 2400 && play.game.room() != goal; ++frame) {
+/// Holds right, and jumps at the brink of each gap, until `done` or the room changes to `goal`.
+void skate(Play& play, Room goal, const std::function<bool()>& done) {
+    for (int frame = 0; frame < 2400 && play.game.room() != goal && !done(); ++frame) {
         const Hero& hero = play.hero();
         ASSERT_FALSE(hero.dead()) << "at x " << hero.x;
         if (goal == Room::Level_5boss) {
@@ -23,6 +24,10 @@ void skate_until(Play& play, Room goal) {
         const bool jump = brink || (!hero.grounded() && hero.velocity.y() < 0);
         play.run(1, jump ? KeySet{Key::right, Key::space} : KeySet{Key::right});
     }
+}
+
+void skate_until(Play& play, Room goal) {
+    skate(play, goal, [] { return false; });
     EXPECT_EQ(play.game.room(), goal);
 }
 
@@ -69,6 +74,53 @@ TEST(Mountains, TheSpeederGivesUpPastTheEndOfTheSecondSlopeAndItsTouchKills) {
     play.drop_hero_at(speeder.position());
     play.run(1);
     EXPECT_TRUE(play.hero().dead() || play.global.health == 0);
+}
+
+/// Keeps where and how each picture of the speeder and its crew is drawn.
+class SpeederParts final : public Canvas {
+public:
+    struct Part {
+        std::string_view name;
+        Point at;
+        Style style;
+    };
+    std::vector<Part> parts;
+
+    void clear(Colour) override {}
+    void sprite(SpriteId sprite, int, Point at, const Style& style) override {
+        const std::string_view name = sprite->name;
+        if (name.starts_with("s_bolton") || name.starts_with("s_speederboss") || name == "Boss_speeder") {
+            parts.push_back({name, at, style});
+        }
+    }
+    void sprite_part(SpriteId, int, PixelArea, Point, const Style&) override {}
+    void text(Font, std::span<const Glyph>, bool, const Style&) override {}
+    void triangles(std::span<const Vertex>, bool) override {}
+};
+
+TEST(Mountains, TheWreckTipsOverWithItsCrewAboardAndAllOfItCharred) {
+    Play play(Room::Level_5g);
+    play.run(1);
+    const Boss_speeder& speeder = play.the<Boss_speeder>();
+    skate(play, Room::Level_5boss, [&] { return speeder.index == Chase::wrecked && speeder.rotation < -30; });
+    ASSERT_EQ(play.game.room(), Room::Level_5g);
+
+    SpeederParts canvas;
+    play.game.draw(canvas);
+    const std::map<std::string_view, Point> aboard{{"s_boltonhead", {-30, -37}}, {"s_speederboss_angry", {22, 10}}};
+    const auto hull = std::ranges::find(canvas.parts, "Boss_speeder", &SpeederParts::Part::name);
+    ASSERT_NE(hull, canvas.parts.end());
+    int crew = 0;
+    for (const auto& [part, at, style] : canvas.parts) {
+        if (!aboard.contains(part)) continue;
+        ++crew;
+        EXPECT_EQ(style.tint, colour::black) << part;
+        EXPECT_EQ(style.rotation, speeder.rotation) << part;
+        const Point place = hull->at + rotated(aboard.at(part), speeder.rotation);
+        EXPECT_NEAR(at.x, place.x, 0.01) << part << " keeps its place aboard";
+        EXPECT_NEAR(at.y, place.y, 0.01) << part << " keeps its place aboard";
+    }
+    EXPECT_EQ(crew, 2);
 }
 
 TEST(Mountains, TheTimeKeeperMendsTheHeroToFullHealthWhateverHeHad) {

@@ -1,5 +1,7 @@
 #include "core/contracts/movie.h"
+#include "core/terrain/blocks.h"
 #include "enemies/fields/frog.h"
+#include "sprites/story/woods/microwave.h"
 #include "story/woods/microwave.h"
 #include "support/play.h"
 
@@ -50,15 +52,53 @@ TEST(WitchsCurse, TheShortCircuitFreesEvenAHeroOnHisLastHeart) {
     EXPECT_TRUE(play.hero().in_control());
 }
 
+TEST(WitchsCurse, TheOvenHumsHarmlesslyWhenDryButOnceWetItShortCircuitsEvenOnDryGround) {
+    constexpr Point dry{200, TestRoom::floor_y}, pond{400, TestRoom::floor_y};
+    Play play(TestRoom().place<Waters>({368, 176}, {}, {4, 2}));
+    play.hero().take_over();
+    play.hero().hide();
+    Microwave& oven = play.game.create<Microwave>(dry);
+    oven.active = 1;
+    play.run(2);
+
+    play.tap(Key::shift);
+    ASSERT_EQ(oven.sprite, Sprite::s_microwave2);
+    play.tap(Key::space);
+    play.tap(Key::shift);
+    EXPECT_TRUE(oven.grounded()) << "no hop while it hums";
+    play.run(96);
+    EXPECT_EQ(oven.sprite, Sprite::s_microwave);
+    EXPECT_EQ(play.heard(Sound::sound_ting), 1) << "one meal, not two";
+    EXPECT_TRUE(oven.active);
+
+    oven.move_to(pond);
+    play.run(1);
+    oven.move_to(dry);
+    play.run(5);
+    EXPECT_TRUE(oven.water) << "it never dries";
+    play.tap(Key::shift);
+    EXPECT_FALSE(oven.active) << "the controls die with the short circuit";
+    play.run(48);
+    ASSERT_TRUE(play.game.exists<Microwave>()) << "the sparks run their 50 frames";
+    play.run(1);
+    EXPECT_FALSE(play.game.exists<Microwave>());
+    EXPECT_TRUE(play.hero().in_control());
+}
+
 TEST(LeavingTheWoods, TheTourEndsInTheMountainsEvenWithoutTheFrogWhichTheTallyNeverCounts) {
     for (const bool frog_gone : {false, true}) {
         Play play(Room::Level_4cs2);
         play.run(1);
-        if (frog_gone) play.game.destroy_all<Frog>();
+        if (frog_gone) {
+            // It sleeps far from the view, where nothing would find it to take it away.
+            play.game.wake_within(Box::between({0, 0}, {play.game.room_width(), play.game.room_height()}));
+            play.game.destroy_all<Frog>();
+        }
         EXPECT_TRUE(play_until(
             play, [&] { return play.game.room() == Room::Level_5a; }, {}, 5000))
             << (frog_gone ? "without the frog" : "with the frog");
         EXPECT_EQ(play.global.totenemies, 0) << "world 5 begins with no enemy counted that no one can beat";
+        EXPECT_EQ(play.heard(Sound::sound_frog), frog_gone ? 0 : 1) << "the frog croaks once, as it leaps";
     }
 }
 

@@ -66,7 +66,7 @@ private:
         index = Stage::talking;
         say(*this,
             {{"Ho, young sprout! Fancy meeting you on top of the world.", *this},
-             {"Two hundred years old, and never once last down a hill."},
+             {"Two hundred years old, and never once the last one down!"},
              {"That mole's flying bathtub just went by, with something blue aboard."},
              {"The short cut is straight down, and it is ice all the way."},
              {"Hold right to keep your speed, and one jump will carry you far."},

@@ -131,9 +131,13 @@ void Boss_speeder::climb_away() {
 }
 
 void Boss_speeder::on_draw(const Painter& painter) const {
-    painter.sprite(Sprite::s_boltonhead, bolton_frame, beside(-30, -37));
-    painter.sprite(boss_sprite, boss_index, beside(22, 10));
-    painter.sprite(Sprite::s_boltoncannon, 0, beside(20, 20), {.tint = cannon_blend, .scale = {1, cannon_length}});
+    // The crew and the cannon ride the hull: as the wreck tips over they tip with it, and they are as charred.
+    const auto aboard = [&](Point offset) { return position() + rotated(offset, rotation); };
+    const Style crew{.tint = tint, .rotation = rotation};
+    painter.sprite(Sprite::s_boltonhead, bolton_frame, aboard({-30, -37}), crew);
+    painter.sprite(boss_sprite, boss_index, aboard({22, 10}), crew);
+    painter.sprite(Sprite::s_boltoncannon, 0, aboard({20, 20}),
+                   {.tint = cannon_blend, .scale = {1, cannon_length}, .rotation = rotation});
     draw_self(painter);
 }
 

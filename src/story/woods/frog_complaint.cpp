@@ -135,8 +135,7 @@ class cs_level42 final : public Scene<TourStage> {
     }
 
     void draw_on_frog() {
-        play(Sound::sound_frog);
-        for (Frog& frog : each<Frog>()) frog.leap(-2, -4);
+        for (Frog& frog : each<Frog>()) frog.leap(-2, -4);  // each croaks as it leaps
         the_boss().animate_from_start(Sprite::s_bossshoot, 0.4);
         stop_music(game());
         enter(TourStage::drawing, 15);
