@@ -87,6 +87,20 @@ TEST(MoonTemple, TheSealBreaksOnceTheLockIsOpenAndTheHeroIsBackAlsoAfterADeath) 
     EXPECT_FALSE(play.hero().dead());
 }
 
+TEST(MoonTemple, TheRelicIsHomeInTheLockWhenItClicksAndTheLockHangsClearOfTheHero) {
+    Play play(Room::Prologue_2);
+    play.drop_hero_at({2664, 300});
+    ASSERT_TRUE(play.until([&] { return play.the<Triculalock>().active == Triculalock::opened; }));
+    play.drop_hero_at({2420, 440});
+    ASSERT_TRUE(play.until([&] { return play.game.exists<view_pan>(); }, Key::left));
+
+    const int clicks = play.heard(Sound::sound_click);
+    ASSERT_TRUE(play.until([&] { return play.heard(Sound::sound_click) > clicks; }, {}, 300));
+    const Triculalock& lock = play.the<Triculalock>();
+    EXPECT_EQ(play.the<Tricula>().position(), lock.position());
+    EXPECT_FALSE(play.hero().meets(lock)) << "he would stand inside its ring";
+}
+
 TEST(MoonTemple, ARememberedSwitchOpensTheLockAgainAfterAReload) {
     Play play(Room::Prologue_2);
     play.drop_hero_at({2664, 300});
