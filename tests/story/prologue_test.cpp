@@ -87,6 +87,12 @@ TEST(MoonTemple, TheSealBreaksOnceTheLockIsOpenAndTheHeroIsBackAlsoAfterADeath) 
     EXPECT_FALSE(play.hero().dead());
 }
 
+TEST(MoonTemple, OutsideTheRelicIsHomeInTheLockOverTheDoorWhenItClicks) {
+    Play play(Room::Prologue_1);
+    ASSERT_TRUE(play.until([&] { return play.heard(Sound::sound_click) > 0; }, {}, 400));
+    EXPECT_EQ(play.the<Tricula>().position(), play.the<Triculalock>().position());
+}
+
 TEST(MoonTemple, TheRelicIsHomeInTheLockWhenItClicksAndTheLockHangsClearOfTheHero) {
     Play play(Room::Prologue_2);
     play.drop_hero_at({2664, 300});
