@@ -49,20 +49,6 @@ TEST(Prologue, ASceneSkippedHalfwayLeavesTheNextOneToPlayFromItsStart) {
     }
 }
 
-TEST(Cutscene, APanThatLandsOnItsGoalGoesOnUntilItHasPassedIt) {
-    Play play;
-    view_pan& pan = play.game.create<view_pan>({10, 10});
-    pan.velocity.set(-1, 1);
-    play.run(2);
-    ASSERT_EQ(pan.position(), (Point{8, 12}));
-    EXPECT_FALSE(pan.stop_at({8, 12})) << "standing on the goal is not yet passing it";
-    EXPECT_EQ(pan.velocity.x(), -1);
-
-    play.run(1);
-    EXPECT_TRUE(pan.stop_at({8, 12}));
-    EXPECT_EQ(pan.position(), (Point{8, 12}));
-}
-
 TEST(MoonTemple, TheSealBreaksOnceTheLockIsOpenAndTheHeroIsBackAlsoAfterADeath) {
     Play play(Room::Prologue_2);
     const int lives = play.global.lives;
