@@ -37,15 +37,19 @@ TEST(Prologue, EachSceneBeforeTheTempleLeadsToTheNextWithoutFreeingTheHero) {
 }
 
 TEST(Prologue, ASceneSkippedHalfwayLeavesTheNextOneToPlayFromItsStart) {
-    for (const auto& [room, next] : intro_rooms) {
-        if (next == Room::Prologue_2) continue;  // the temple is played
+    std::vector<std::pair<Room, Room>> skipped(std::begin(intro_rooms), std::end(intro_rooms));
+    skipped.emplace_back(Room::Prologue_mountain2, Room::Prologue_3);
+    for (const auto& [room, next] : skipped) {
         Play play(room);
         play.run(200);
         play.tap(Key::shift);
         play.run(10);
         play.tap(Key::shift);
         ASSERT_TRUE(play.until([&] { return play.game.room() == next; }, {}, 30)) << name_of(room);
-        EXPECT_TRUE(watch_to_exit(play)) << "after skipping " << name_of(room);
+        const bool played = next == Room::Prologue_2 || next == Room::Prologue_3;  // the hero is given back there
+        if (!played) {
+            EXPECT_TRUE(watch_to_exit(play)) << "after skipping " << name_of(room);
+        }
     }
 }
 
