@@ -37,15 +37,19 @@ TEST(Prologue, EachSceneBeforeTheTempleLeadsToTheNextWithoutFreeingTheHero) {
 }
 
 TEST(Prologue, ASceneSkippedHalfwayLeavesTheNextOneToPlayFromItsStart) {
-    for (const auto& [room, next] : intro_rooms) {
-        if (next == Room::Prologue_2) continue;  // the temple is played
+    std::vector<std::pair<Room, Room>> skipped(std::begin(intro_rooms), std::end(intro_rooms));
+    skipped.emplace_back(Room::Prologue_mountain2, Room::Prologue_3);
+    for (const auto& [room, next] : skipped) {
         Play play(room);
         play.run(200);
         play.tap(Key::shift);
         play.run(10);
         play.tap(Key::shift);
         ASSERT_TRUE(play.until([&] { return play.game.room() == next; }, {}, 30)) << name_of(room);
-        EXPECT_TRUE(watch_to_exit(play)) << "after skipping " << name_of(room);
+        const bool played = next == Room::Prologue_2 || next == Room::Prologue_3;  // the hero is given back there
+        if (!played) {
+            EXPECT_TRUE(watch_to_exit(play)) << "after skipping " << name_of(room);
+        }
     }
 }
 
@@ -71,6 +75,26 @@ TEST(MoonTemple, TheSealBreaksOnceTheLockIsOpenAndTheHeroIsBackAlsoAfterADeath) 
     ASSERT_TRUE(play.until([&] { return play.game.change_pending(); }, {}, 900));
     EXPECT_EQ(play.hero().sprite, Sprite::Ehang) << "he leapt onto a claw";
     EXPECT_FALSE(play.hero().dead());
+}
+
+TEST(MoonTemple, OutsideTheRelicIsHomeInTheLockOverTheDoorWhenItClicks) {
+    Play play(Room::Prologue_1);
+    ASSERT_TRUE(play.until([&] { return play.heard(Sound::sound_click) > 0; }, {}, 400));
+    EXPECT_EQ(play.the<Tricula>().position(), play.the<Triculalock>().position());
+}
+
+TEST(MoonTemple, TheRelicIsHomeInTheLockWhenItClicksAndTheLockHangsClearOfTheHero) {
+    Play play(Room::Prologue_2);
+    play.drop_hero_at({2664, 300});
+    ASSERT_TRUE(play.until([&] { return play.the<Triculalock>().active == Triculalock::opened; }));
+    play.drop_hero_at({2420, 440});
+    ASSERT_TRUE(play.until([&] { return play.game.exists<view_pan>(); }, Key::left));
+
+    const int clicks = play.heard(Sound::sound_click);
+    ASSERT_TRUE(play.until([&] { return play.heard(Sound::sound_click) > clicks; }, {}, 300));
+    const Triculalock& lock = play.the<Triculalock>();
+    EXPECT_EQ(play.the<Tricula>().position(), lock.position());
+    EXPECT_FALSE(play.hero().meets(lock)) << "he would stand inside its ring";
 }
 
 TEST(MoonTemple, ARememberedSwitchOpensTheLockAgainAfterAReload) {

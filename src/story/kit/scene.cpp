@@ -9,8 +9,9 @@ void npc::on_animation_end() {
 }
 
 bool view_pan::stop_at(Point goal) {
-    const bool across = velocity.x() != 0 && at_least((x - goal.x) * sign(velocity.x()), 0);
-    const bool down = velocity.y() != 0 && at_least((y - goal.y) * sign(velocity.y()), 0);
+    // Only once it has gone past: a pan that lands right on its goal still has a frame to go.
+    const bool across = velocity.x() != 0 && above((x - goal.x) * sign(velocity.x()), 0);
+    const bool down = velocity.y() != 0 && above((y - goal.y) * sign(velocity.y()), 0);
     move_to({across ? goal.x : x, down ? goal.y : y});
     velocity.scale(across ? 0 : 1, down ? 0 : 1);
     return velocity.still();

@@ -27,7 +27,8 @@ public:
 /// The camera follows it for as long as it exists, and then glides back to the hero.
 class view_pan final : public Actor {
 public:
-    /// Stops each of its speeds where it reaches the goal's coordinate. True once it stands still.
+    /// Stops each of its speeds once it has passed the goal's coordinate, and sets it back onto it. True once it stands
+    /// still.
     bool stop_at(Point goal);
 
     void on_create() override;

@@ -207,10 +207,12 @@ class cs_intro final : public Scene<OrbitStage> {
     void fly_off() {
         npc* hull = find(ship);
         if (!hull) return;
+        // The flame streams from where the ship was, but already at the size of the ship it has shrunk to.
         const double size = hull->scale_x;
-        const ParticleLook exhaust = flame({size / 5, size / 4}, {10, 20}, {0, 359}, {0.1, 0.5}, 1, 0.2);
-        emit(Layer::front, exhaust, Region(hull->beside(0, -5 * size), hull->beside(5 * size, 5 * size)), 3);
+        const Region nozzle(hull->beside(0, -5 * size), hull->beside(5 * size, 5 * size));
         if (above(size, 0.001)) hull->set_scale(size * 0.92);
+        const double shrunk = hull->scale_x;
+        emit(Layer::front, flame({shrunk / 5, shrunk / 4}, {10, 20}, {0, 359}, {0.1, 0.5}, 1, 0.2), nozzle, 3);
     }
 };
 
