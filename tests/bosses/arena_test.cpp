@@ -110,14 +110,20 @@ TEST(Arena, TheBeatenBossLandsAndIsCarriedOffWhileTheTallyRuns) {
     EXPECT_LT(play.the<Eteam>().x, play.game.view.x);
 
     bool carried = false;
+    double lowest = -1000;  // the body's height under the stretcher's low place, while they walk off
     ASSERT_TRUE(play.until(
         [&] {
             const auto* team = play.game.first<Eteam>();
-            if (team && team->velocity.x() < 0) carried = play.game.first<Victim>()->y <= team->y - 16;
+            if (team && team->velocity.x() < 0) {
+                const double under = play.game.first<Victim>()->y - (team->y - 16);
+                carried = under <= 0;
+                lowest = std::max(lowest, under);
+            }
             return !play.game.exists<Eteam>();
         },
         {}, 1500));
     EXPECT_TRUE(carried);
+    EXPECT_LE(lowest, 0) << "the body dropped through the stretcher as they turned";
     EXPECT_FALSE(play.game.exists<Victim>());
 }
 

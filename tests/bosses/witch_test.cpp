@@ -1,8 +1,12 @@
 #include "bosses/witch/witch.h"
 
+#include "enemies/fields/frog.h"
 #include "support/play.h"
 
 namespace acornaut {
+
+class Broom;
+
 namespace {
 
 /// Plays her fight in her own room, with the hero kept alive under the arena's middle.
@@ -31,6 +35,25 @@ TEST(Witch, HerChargedWandGlowsOnAfterTheStoneHasFlattenedHer) {
     front.clear();
     fight.play.run(1);
     EXPECT_GT(front.size(), 0u);
+}
+
+TEST(Witch, AsAFrogSheRidesOffOnHerBroomInsteadOfVanishingOnTheRoof) {
+    WitchFight fight;
+    ASSERT_TRUE(fight.until_stage(Witch::Stage::hovering_in));
+    fight.witch().life = 1;
+    ASSERT_TRUE(fight.until_stage(Witch::Stage::frog_leaves, 4000));
+    Play& play = fight.play;
+    Box last;
+    bool seated = false;  // on the broom's top, in the last frame that she was seen
+    for (int frames = 0; const Object* frog = play.game.first(type_of<Frog>()); ++frames) {
+        ASSERT_LT(frames, 200);
+        last = frog->box();
+        const Object* broom = play.game.first(type_of<Broom>());
+        seated = broom && frog->y == broom->box().top;
+        play.run(1);
+    }
+    EXPECT_TRUE(seated);
+    EXPECT_LT(last.right, play.game.view.x) << "the frog vanished in sight";
 }
 
 }  // namespace

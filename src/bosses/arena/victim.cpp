@@ -25,7 +25,7 @@ void Victim::on_step() {
 
     const Eteam* team = first<Eteam>();
     if (!team) return;
-    const double stretcher = team->y - team->stretcher_height().value_or(y - team->y);
+    const double stretcher = team->y - team->stretcher_height().value_or(team->y - y);
     if (index == Stage::hopping && velocity.y() > 0 && at_least(y, stretcher)) {
         index = Stage::carried;
         halt();

@@ -74,6 +74,7 @@ void Witch::on_animation_end() {
 
 void Witch::on_end_step() {
     if (charged) effect(Layer::front, Effect::flare, EffectSize::small, colour::yellow, beside(-42, -12));
+    if (stage == Stage::frog_leaves) carry_frog();
 }
 
 void Witch::on_draw(const Painter& painter) const {

@@ -2,6 +2,8 @@
 // them on her when he is told. Her attacks are in witch.cpp; her entrance, last spell and end in witch_scenes.cpp.
 #pragma once
 
+#include <optional>
+
 #include "bosses/boss.h"
 #include "core/speech/dialog.h"
 
@@ -96,11 +98,13 @@ private:
     void hit_roof();
     void turn_into_frog();
     void call_broom();
+    void carry_frog();
     void leave_hat();
 
     bool sound = false;    ///< Her music has begun.
     bool charged = false;  ///< Her wand glows.
     std::size_t marks_passed = 0, things_conjured = 0;
+    std::optional<Point> frog_seat;  ///< Where the frog is on her broom, from the middle of its top.
 };
 
 }  // namespace acornaut

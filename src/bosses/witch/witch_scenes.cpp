@@ -223,6 +223,25 @@ void Witch::call_broom() {
     enter(Stage::frog_leaves, 100);
 }
 
+/// Her leap falls just short of the broom's top, so she catches hold wherever she touches it, scrambles up onto it
+/// and rides off, rather than dropping back onto the roof and vanishing there.
+void Witch::carry_frog() {
+    constexpr double scramble = 1.5, seat_from_end = 12;
+    const Object* broom = first(type_of<Broom>());
+    if (!broom) return;
+    const Point top{broom->x, broom->box().top};
+    for (Frog& frog : each<Frog>()) {
+        if (!frog_seat && frog.meets(*broom)) frog_seat = frog.position() - top;
+        if (!frog_seat) continue;
+        const double reach = broom->box().right - broom->x - seat_from_end;
+        approach(frog_seat->x, std::clamp(frog_seat->x, -reach, reach), scramble);
+        approach(frog_seat->y, 0, scramble);
+        frog.move_to(top + *frog_seat);
+        frog.velocity.set(broom->velocity.x(), broom->velocity.y());
+        frog.hold_frame(0);
+    }
+}
+
 void Witch::leave_hat() {
     wake_all<Frog>();
     for (Frog& frog : each<Frog>()) frog.vanish();
