@@ -82,6 +82,18 @@ TEST(Hero, HangsAlongABarAndDropsFromIt) {
     EXPECT_EQ(play.hero().y, floor_y);
 }
 
+TEST(Hero, CatchesABarWhereHeFallsOntoItAndNoFurtherOutThanItsEnds) {
+    // The bar is laid in six pieces from 80 to 175; 113 and 116 lie where his hands span two of them.
+    const std::pair<double, double> catches[]{{78, 82}, {113, 113}, {116, 116}, {179, 173}};
+    for (const auto& [from, to] : catches) {
+        Play play(TestRoom().fill<hangblock>({80, 144}, 96));
+        play.run(2);
+        play.drop_hero_at({from, 120});
+        ASSERT_TRUE(play.until([&] { return play.hero().attack == attack_hang; }, {}, 30)) << from;
+        EXPECT_EQ(play.hero().x, to) << from;
+    }
+}
+
 TEST(Hero, DrivenAlongABarHeDropsOffItsEnd) {
     Play play(TestRoom().fill<hangblock>({80, 144}, 96));
     play.run(15, Key::space);

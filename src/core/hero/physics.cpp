@@ -120,6 +120,16 @@ void hang(Hero& hero) {
     }
 }
 
+/// A bar is laid in pieces side by side; he may take hold anywhere along the whole of it, not only along the piece
+/// that he happens to touch first.
+std::pair<int, int> ends_of(const Hero& hero, const hangblock& piece) {
+    const Box box = piece.box();
+    int left = box.left, right = box.right;
+    while (const hangblock* next = hero.at_point<hangblock>({left - 1., box.top + 0.})) left = next->box().left;
+    while (const hangblock* next = hero.at_point<hangblock>({right + 1., box.top + 0.})) right = next->box().right;
+    return {left, right};
+}
+
 bool can_grab(const Hero& hero) {
     return (hero.attack == attack_free || hero.attack == attack_roll) && !hero.pickedup &&
            !hero.running(Hero::grab_pause);
@@ -182,8 +192,8 @@ void grab_bar(Hero& hero, hangblock& bar) {
         if (!hero.touching<hangblock>(bar_end_margin, 0) || !hero.touching<hangblock>(-bar_end_margin, 0)) return;
         return take_hold(hero, attack_hang, {hero.x, bar.y + hanging_height});
     }
-    const double x = std::max(bar.x + 2, std::min(hero.x, bar.box().right - 2.));
-    take_hold(hero, attack_hang, {x, bar.y + hanging_height});
+    const auto [from, to] = ends_of(hero, bar);
+    take_hold(hero, attack_hang, {std::clamp(hero.x, from + 2., to - 2.), bar.y + hanging_height});
 }
 
 }  // namespace acornaut

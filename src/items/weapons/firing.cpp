@@ -87,6 +87,7 @@ void shoot(const Hero& hero, Kind kind, bool aiming_up) {
 
 void fire_weapon(Game& game, bool aiming_up) {
     const Hero& hero = game.hero();
+    // The gallery's game is played with its own free acorns, even while the fireball power-up runs.
     if (game.room() == Room::Level_6sh && game.exists<movie>()) return shoot(hero, Kind::acorns, aiming_up);
     if (game.exists<item_fireballs>()) return shoot(hero, Kind::fireballs, aiming_up);
 
