@@ -100,7 +100,7 @@ TEST_F(RobotFight, AReloadSkipsTheIntroAndClosesTheArenaAtOnce) {
     EXPECT_EQ(again.index, Robot::Intro::waking);
     EXPECT_EQ(play.the<boss_start>().action, boss_start::Action::ready);
     EXPECT_TRUE(play.game.exists<block_bossright>());
-    EXPECT_EQ(play.the<Cassy>().x, 690);
+    EXPECT_EQ(play.the<Cassy>().x, 700);
     EXPECT_TRUE(play.until([&] { return again.index == Robot::Intro::fight; }, {}, 300));
     EXPECT_TRUE(play.hero().in_control());
     EXPECT_FALSE(play.game.exists<dialog>());
@@ -139,6 +139,25 @@ public:
     void text(Font, std::span<const Glyph>, bool, const Style&) override {}
     void triangles(std::span<const Vertex>, bool) override {}
 };
+
+TEST(Robot, CassyWaitsOutTheVillainsSpeechBesideTheHeroNotOnTopOfHim) {
+    Play play(Room::Level_6f);
+    const Robot& robot = play.the<Robot>();
+    const Cassy& thief = play.the<Cassy>();
+    play.drop_hero_at({700, 260});
+    ASSERT_TRUE(play.until([&] { return play.hero().taken_over(); }, Key::right));
+    double nearest = 1000;
+    ASSERT_TRUE(play.talk_until(
+        [&] {
+            if (robot.index >= Robot::Intro::screen_lowers && robot.index <= Robot::Intro::plan_talk) {
+                nearest = std::min(nearest, thief.x - play.hero().x);
+            }
+            return robot.index == Robot::Intro::cassy_runs_off;
+        },
+        4000));
+    // Her tail reaches a dozen pixels behind her, and his nose nearly as far ahead of him.
+    EXPECT_GE(nearest, 20);
+}
 
 TEST(Robot, ItsEyeRollsRoundItsFourPicturesAsItLooksAside) {
     const std::pair<Robot::Dir, std::vector<int>> rolls[]{

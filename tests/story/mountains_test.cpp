@@ -1,3 +1,4 @@
+#include "core/speech/dialog.h"
 #include "core/terrain/blocks.h"
 #include "items/services.h"
 #include "platform/canvas.h"
@@ -53,6 +54,27 @@ TEST(Mountains, TalkingScenesPlayToTheirEnds) {
         for (int taps = 0; taps < 2000 && play.game.room() == from; ++taps) play.tap(Key::space);
         EXPECT_EQ(play.game.room(), to);
     }
+}
+
+TEST(Mountains, TheSpeechBoxesOverTheSpeederLeaveBoltonInSight) {
+    // Bolton rides on the speeder's roof, his head drawn 37 above its point and reaching 12 higher.
+    Play play(Room::Level_5e);
+    play.run(10);
+    const Object& speeder = play.the(type_of<Boss_speeder>());
+    play.drop_hero_at({3680, 440});
+    int lines_seen = 0;
+    for (int frame = 0; frame < 1500 && play.game.room() == Room::Level_5e; ++frame) {
+        play.run(1, Key::right);
+        if (!play.game.exists<dialog>()) continue;
+        const dialog& words = play.the<dialog>();
+        if (words.pause_left() >= 0) continue;
+        ++lines_seen;
+        const Point centre = words.box_centre();
+        const Point head = speeder.beside(-30, -37);
+        if (std::abs(centre.x - head.x) > 72 + 7) continue;
+        EXPECT_LE(centre.y + 20 * 1.02, head.y - 12) << "at frame " << frame << ", line " << words.index;
+    }
+    EXPECT_GT(lines_seen, 300) << "the scene of the first slope did not play";
 }
 
 TEST(Mountains, TheSpeederGivesUpPastTheEndOfTheSecondSlopeAndItsTouchKills) {
