@@ -98,6 +98,25 @@ TEST(Mountains, TheSpeederGivesUpPastTheEndOfTheSecondSlopeAndItsTouchKills) {
     EXPECT_TRUE(play.hero().dead() || play.global.health == 0);
 }
 
+TEST(Mountains, TheFinaleWaitsForTheHeroToLandPastItsMark) {
+    Play play(Room::Level_5g);
+    skate(play, Room::Level_5boss, [&] { return play.hero().x > 2500; });
+    const Boss_speeder& speeder = play.the<Boss_speeder>();
+    ASSERT_EQ(speeder.index, Chase::hunting_again);
+
+    // Well past the mark and high in the air: the chase goes on until his feet touch the ice.
+    play.drop_hero_at({2900, play.hero().y - 150});
+    int airborne_frames = 0;
+    for (; airborne_frames < 200 && !play.hero().grounded(); ++airborne_frames) {
+        EXPECT_EQ(speeder.index, Chase::hunting_again) << "at frame " << airborne_frames << " of his fall";
+        play.run(1, KeySet{});
+    }
+    ASSERT_TRUE(play.hero().grounded());
+    EXPECT_GT(airborne_frames, 10);
+    play.run(1, KeySet{});
+    EXPECT_EQ(speeder.index, Chase::overheating);
+}
+
 /// Keeps where and how each picture of the speeder and its crew is drawn.
 class SpeederParts final : public Canvas {
 public:

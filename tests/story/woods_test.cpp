@@ -85,6 +85,20 @@ TEST(WitchsCurse, TheOvenHumsHarmlesslyWhenDryButOnceWetItShortCircuitsEvenOnDry
     EXPECT_TRUE(play.hero().in_control());
 }
 
+TEST(WitchsCurse, TheOvenFallsThroughOneWayFloorsAndLandsOnlyOnSolidGround) {
+    constexpr Point above{200, TestRoom::floor_y - 96};
+    Play play(TestRoom().fill<owblock>({176, TestRoom::floor_y - 48}, 64));
+    play.hero().take_over();
+    play.hero().hide();
+    Microwave& oven = play.game.create<Microwave>(above);
+    oven.active = 1;
+
+    play.run(30);
+    EXPECT_TRUE(oven.grounded());
+    EXPECT_EQ(oven.y, TestRoom::floor_y) << "the one-way floor held it up";
+    EXPECT_EQ(play.heard(Sound::sound_bumpsmall), 1);
+}
+
 TEST(LeavingTheWoods, TheTourEndsInTheMountainsEvenWithoutTheFrogWhichTheTallyNeverCounts) {
     for (const bool frog_gone : {false, true}) {
         Play play(Room::Level_4cs2);
