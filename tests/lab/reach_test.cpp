@@ -16,7 +16,8 @@ namespace {
 
 constexpr double floor_y = TestRoom::floor_y;
 
-/// Fruit within a jump, within a double jump only, and beyond both, and one walled in; a mushroom to stomp.
+/// Fruit within a jump, within a double jump only, and beyond both, one walled in and one that only a crawl reaches,
+/// deep in a tunnel one cell high; a mushroom to stomp.
 TEST(Reach, TakesWhatJumpsReachAndNothingBeyond) {
     struct Case {
         const char* what;
@@ -24,13 +25,13 @@ TEST(Reach, TakesWhatJumpsReachAndNothingBeyond) {
         bool reached;
     };
     const Case cases[]{
-        {"a jump up", {160, floor_y - 40}, true},
-        {"a double jump up", {260, floor_y - 100}, true},
-        {"above every jump", {360, floor_y - 180}, false},
-        {"in a wall", {472, floor_y - 24}, false},
+        {"a jump up", {160, floor_y - 40}, true},          {"a double jump up", {260, floor_y - 100}, true},
+        {"above every jump", {360, floor_y - 180}, false}, {"in a wall", {472, floor_y - 24}, false},
+        {"in a tunnel", {800, floor_y - 4}, true},
     };
-    TestRoom room;
+    TestRoom room(Room::Level_practice, 960);
     room.fill<block>({448, floor_y - 48}, 48, 48);
+    room.fill<block>({600, floor_y - 112}, 240, 96);
     for (const Case& one : cases) room.place<score_apple>(one.at);
     room.place<Mushroom>({560, floor_y});
     Play play(room);

@@ -15,8 +15,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// How near two places are to be the same, and two vertical speeds. The oven hops by less than a cell.
-constexpr double cell = 16, speed_step = 4, oven_cell = 4;
+/// How near two places are to be the same, and two vertical speeds. The oven hops by less than a cell, and a move of
+/// crawling (2 px a frame) goes 12 px: with a whole cell, most would end where they began and be dropped as nothing
+/// new.
+constexpr double cell = 16, speed_step = 4, oven_cell = 4, crawl_cell = 8;
 /// How far a throw is aimed, and how long its shot is followed to see what it hits.
 constexpr double aim_across = 260, aim_level = 40, aim_up = 200, aim_up_across = 120;
 constexpr int shot_frames = 30;
@@ -133,7 +135,8 @@ Likeness likeness(const Game& game, int waited) {
     const bool air = !hero.grounded();
     const int attack = hero.attack == attack_shoot ? attack_free : hero.attack;
     const Object* ride = ride_of(game);
-    return {whole(hero.x / cell), whole(hero.y / cell), air ? whole(hero.velocity.y() / speed_step) : 100,
+    const double across = hero.attack == attack_duck ? crawl_cell : cell;
+    return {whole(hero.x / across), whole(hero.y / cell), air ? whole(hero.velocity.y() / speed_step) : 100,
             attack * 2 + (air && hero.off1), hero.hit * 8 + hero.water * 4 + hero.platformed * 2 + hero.pickedup,
             hero.in_control() && waited == 0 ? 0 : static_cast<int>(game.frame()), static_cast<int>(hero.blocked),
             // What he stands on, as it tips or travels: a seesaw that he landed on hard throws him higher.
