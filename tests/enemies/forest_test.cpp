@@ -6,6 +6,7 @@ namespace acornaut {
 
 class LooseCoin;
 class Mushroom;
+class Pumpkin;
 class Spikefrog;
 class Sprout;
 class Squirrel;
@@ -88,21 +89,21 @@ TEST(Forest, ASpikefrogLeapingAtAWallStopsAFewPixelsShortOfIt) {
     }
 }
 
-TEST(Forest, InTheFireModeOnlyTheBurnSparesASpikefrogsDeathItsPay) {
+TEST(Forest, InTheFireModeOnlyTheBurnSparesASpikefrogOrAPumpkinItsPay) {
     // Ended by something that leaves no blink, such as a crate or a captor: a plain enemy is taken for burnt, but the
-    // spiny frog is paid for unless the hero touched it.
-    for (const bool spiny : {false, true}) {
-        SCOPED_TRACE(spiny);
-        const TypeId type = spiny ? type_of<Spikefrog>() : type_of<Mushroom>();
+    // spiny frog and the pumpkin of the haunted woods are paid for unless the hero touched them.
+    for (const TypeId type : {type_of<Mushroom>(), type_of<Spikefrog>(), type_of<Pumpkin>()}) {
+        SCOPED_TRACE(type->name);
+        const bool paid = type != type_of<Mushroom>();
         Play play(TestRoom().place(type, {400, floor_y}));
         play.global.score1 = 206;
         play.global.hyper = hyper_burning;
         play.the<enemy>().life = 0;
         play.run(2);
         EXPECT_FALSE(play.game.exists<enemy>());
-        EXPECT_EQ(play.game.exists<enemydie>(), spiny);
-        EXPECT_EQ(play.game.exists<LooseCoin>(), spiny);
-        EXPECT_EQ(play.global.statkills, spiny ? 1 : 0);
+        EXPECT_EQ(play.game.exists<enemydie>(), paid);
+        EXPECT_EQ(play.game.exists<LooseCoin>(), paid);
+        EXPECT_EQ(play.global.statkills, paid ? 1 : 0);
     }
 }
 

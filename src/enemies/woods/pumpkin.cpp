@@ -39,6 +39,9 @@ private:
 
     void on_room_start() override {}  // Neither counted nor remembered.
 
+    /// The burning hero's touch pays for it. Whatever else ends it in the fire mode, blinking or not, its death pays.
+    bool burnt() const override { return scorched(); }
+
     void behave() override {
         if (landed(ground_step()) && action == Action::walk) {
             start(hops, rest_frames);
