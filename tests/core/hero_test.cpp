@@ -147,6 +147,44 @@ TEST(Hero, AThirdJumpOnAFullMeterBurnsWhatHeTouches) {
     EXPECT_EQ(play.global.health, 60);
 }
 
+/// Keeps where each picture was put.
+struct PictureTracer final : Canvas {
+    std::vector<Point> origins;
+    void clear(Colour) override {}
+    void sprite(SpriteId, int, Point origin, const Style&) override { origins.push_back(origin); }
+    void sprite_part(SpriteId, int, PixelArea, Point, const Style&) override {}
+    void text(Font, std::span<const Glyph>, bool, const Style&) override {}
+    void triangles(std::span<const Vertex>, bool) override {}
+};
+
+TEST(Hero, HisNewestFlameRisesFromWhereHeHasGotToInTheFrame) {
+    // Falling fast, then walked by a scene: either way the flame of this frame starts over his head as he is drawn.
+    Play play(TestRoom().without_floor());
+    play.global.hyper = hyper_burning;
+    play.global.score1 = full_meter;
+    play.drop_hero_at({320, 20});
+    play.run(12);
+    for (const bool driven : {false, true}) {
+        if (driven) {
+            play.hero().take_over();
+            play.hero().special = Special::fire;
+            play.hero().gravity = 0;
+            play.hero().velocity.set(-4, 0);
+            play.run(1);
+        }
+        ASSERT_GT(std::abs(play.hero().velocity.x()) + play.hero().velocity.y(), 3) << driven;
+        ParticleLayer& rear = play.game.particles(Layer::rear);
+        rear.clear();
+        play.run(1);
+        PictureTracer tracer;
+        rear.draw(Painter(tracer, play.game.view.corner(), {View::width, View::height}, play.game.looks));
+        ASSERT_EQ(tracer.origins.size(), 1u) << driven;
+        const Point expected = play.hero().beside(0, -10) - play.game.view.corner();
+        EXPECT_NEAR(tracer.origins[0].x, expected.x, 0.5) << driven;
+        EXPECT_NEAR(tracer.origins[0].y, expected.y, 0.5) << driven;
+    }
+}
+
 TEST(Hero, AlightWhileDrivenHeBurnsQuietlyAndTheCoinsSpringFromTheEnemy) {
     Play play(TestRoom().place<Mushroom>({200, floor_y}, {{"coins", "3"}}));
     play.run(2);

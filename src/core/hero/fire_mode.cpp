@@ -88,7 +88,6 @@ void step_fire_mode(Hero& hero) {
     }
     if (global.hyper == hyper_triggered) return;
     hero.tint = colour::red;
-    keep_flames(hero);
 
     if (global.hyper != hyper_burning) return;
     const bool drained = approach(global.score1, 0, drain_per_frame);

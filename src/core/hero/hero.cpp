@@ -127,19 +127,19 @@ void Hero::on_step() {
     if (in_control() && global().health <= 0) return die();
     step_physics(*this);
     step_actions(*this);
-    if (!in_control()) {
-        // Driven while alight, he goes on burning; only the free hero drains the meter.
-        if (special == Special::fire) keep_flames(*this);
-        return;
-    }
+    // Driven while alight, he goes on burning; only the free hero drains the meter.
+    if (!in_control()) return;
     blink(*this);
     step_fire_mode(*this);
 }
 
 void Hero::on_end_step() {
-    if (blocked == blocked_frozen) return;
-    end_step_physics(*this);
-    choose_sprite(*this);
+    if (blocked != blocked_frozen) {
+        end_step_physics(*this);
+        choose_sprite(*this);
+    }
+    // After all of this frame's motion, so that the newest flame rises from where he is drawn.
+    if (special == Special::fire) keep_flames(*this);
 }
 
 void Hero::on_outside_room() {
