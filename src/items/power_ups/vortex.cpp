@@ -91,7 +91,7 @@ class Vortex final : public Actor {
 
     void swallow() {
         if (enemy* victim = first<enemy>()) {
-            draw_in(victim->sprite, victim->position()).coins = victim->coins;
+            draw_in(victim->sprite, seen_at(*victim)).coins = victim->coins;
             victim->vanish_as_killed();
             start(swallows, 40);
         } else if (still_swallowing()) {
@@ -99,6 +99,12 @@ class Vortex final : public Actor {
         } else {
             start(closes, 40);
         }
+    }
+
+    /// A captive waits unseen in a corner of the room, and is pulled in from the bubble or the ice block that shows it.
+    Point seen_at(const enemy& victim) const {
+        const Actor* prison = victim.parked ? find(victim.prison) : nullptr;
+        return prison ? prison->position() : victim.position();
     }
 
     bool still_swallowing() const {
