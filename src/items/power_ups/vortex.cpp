@@ -84,7 +84,8 @@ class Vortex final : public Actor {
                                     .speed = {4, 5},
                                     .acceleration = -0.05f,
                                     .turn = 5,
-                                    .wiggle = {.size = 0.1f}};
+                                    .wiggle = {.size = 0.1f},
+                                    .brood = brood()};
             emit(Layer::rear, wisp, Region::around(position() + polar(side, 50), 2, 2));
         }
     }
@@ -129,6 +130,8 @@ class Vortex final : public Actor {
         return thing;
     }
 
+    std::uint32_t brood() const { return static_cast<std::uint32_t>(id()); }
+
     Action action = Action::start;
     double size = 0;
 };
@@ -147,8 +150,10 @@ private:
     bool opened = false;
 };
 
-/// Its power-up goes with it, so that the column does not show it a frame longer.
+/// Its power-up goes with it, so that the column does not show it a frame longer. Its wisps rise and fade away, instead
+/// of circling on where it was.
 void Vortex::on_destroy() {
+    game().particles(Layer::rear).send_off(brood(), heading::up);
     Firework(game(), position(), colour::black, colour::purple);
     play(Sound::sound_pop);
     destroy_all<shaker>();
