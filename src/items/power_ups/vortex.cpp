@@ -65,9 +65,9 @@ class Vortex final : public Actor {
     void on_step() override {
         rotation = wrap(rotation + 10, 360);
         if (action == Action::start && approach(size, full_size, 0.02)) action = Action::idle;
+        if (action == Action::destroy && approach(size, 0, 0.1)) return destroy();
         set_scale(action == Action::idle ? size + 0.05 * sin_degrees(rotation) : size);
-        if (action != Action::destroy) return swirl();
-        if (approach(size, 0, 0.1)) destroy();
+        if (action != Action::destroy) swirl();
     }
 
     void on_destroy() override;
