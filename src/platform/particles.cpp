@@ -47,6 +47,7 @@ void ParticleLayer::emit(const ParticleLook& look, const Region& region, double 
             .phase = static_cast<std::int16_t>(random.between(0, wiggle_period - 1)),
             .points_ahead = look.points_ahead,
             .additive = look.additive,
+            .brood = look.brood,
         });
     }
 }
@@ -79,6 +80,16 @@ void ParticleLayer::advance() {
     for (Particle& particle : particles_) particle.advance();
     std::erase_if(particles_,
                   [](const Particle& one) { return one.age >= one.life || (one.size <= 0 && one.growth < 0); });
+}
+
+void ParticleLayer::send_off(std::uint32_t brood, double direction) {
+    for (Particle& one : particles_) {
+        if (one.brood != brood) continue;
+        one.step = polar(direction, distance_between({}, one.step));
+        one.pull = {};
+        one.acceleration = one.turn = 0;
+        one.alpha = {0, 1, 0};
+    }
 }
 
 void ParticleLayer::draw(const Painter& room_painter) const {

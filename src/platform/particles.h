@@ -75,6 +75,7 @@ struct ParticleLook {
     Wiggle wiggle;
     bool random_frame = false;
     bool additive = false;
+    std::uint32_t brood = 0;  ///< Marks them, so that what made them can send them off later (see `send_off`).
 };
 
 /// Where particles are born.
@@ -105,6 +106,9 @@ public:
     /// A fraction of the count is a chance: 0.25 gives one particle in four calls.
     void emit(const ParticleLook& look, const Region& region, double count, Random& random);
     void advance();
+    /// Those of a brood that still live go straight on that way at their speed, turning no more, and fade in and out
+    /// again over the rest of their lives.
+    void send_off(std::uint32_t brood, double direction);
     void clear() { particles_.clear(); }
     std::size_t size() const { return particles_.size(); }
     void draw(const Painter& painter) const;
@@ -119,6 +123,7 @@ private:
         Hues colour;
         std::int16_t age, life, frame, phase;
         bool points_ahead, additive;
+        std::uint32_t brood;
 
         void advance();
         double swing() const;

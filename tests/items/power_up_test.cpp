@@ -13,6 +13,9 @@ class item_regen;
 class item_shield;
 class Mushroom;
 class Vortex;
+class Vortex_object;
+class Bubble;
+class Iceblock;
 
 namespace {
 
@@ -156,6 +159,26 @@ TEST(PowerUps, AVortexComesBackWithALoadButEndsWithItsRoom) {
     play.game.go_to(Room::Level_1b);
     play.run(2);
     EXPECT_FALSE(play.game.exists<object_powerup>());
+}
+
+/// A captive waits out of sight in a corner of the room; the vortex draws it in from where the player sees it.
+TEST(PowerUps, TheVortexDrawsACaptiveInFromItsBubbleOrIceBlock) {
+    for (const auto& [weapon, prison] :
+         {std::pair{Kind::bubble, type_of<Bubble>()}, {Kind::icebeam, type_of<Iceblock>()}}) {
+        SCOPED_TRACE(static_cast<int>(weapon));
+        Play play(TestRoom().place<Mushroom>({200, TestRoom::floor_y}));
+        play.global.weapons[0] = {weapon, 5};
+        play.tap(Key::shift);
+        ASSERT_TRUE(play.until([&] { return play.the<enemy>().freeze; }));
+        use(play, Kind::vortex);
+        Point shown_at;
+        ASSERT_TRUE(play.until([&] {
+            if (const Object* holder = play.game.first(prison)) shown_at = holder->position();
+            return play.game.exists<Vortex_object>();
+        }));
+        EXPECT_LT(distance_between(play.the(type_of<Vortex_object>()).position(), shown_at), 20);
+        EXPECT_EQ(play.global.statkills, 1);
+    }
 }
 
 TEST(PowerUps, TheCompanionFreezesTheEnemyAhead) {

@@ -52,6 +52,7 @@ public:
     bool frozen = false;  ///< It has noticed.
     bool spawn = true;    ///< False makes its end silent: no corpse, no coins, no kill, no memory.
     bool parked = false;  ///< Held unseen in the room's corner while a bubble or an ice block shows it.
+    Ref<Actor> prison;    ///< That bubble or ice block.
 
     bool resists(Harm harm) const { return res.include(harm); }
     bool open_to(Harm harm) const { return !hit && !resists(harm); }

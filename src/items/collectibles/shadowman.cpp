@@ -147,6 +147,7 @@ private:
 
     void smoke(EffectSize size, Colour shade, Point at) const { effect(Layer::front, Effect::smoke, size, shade, at); }
 
+    /// The down key too, as the hint promises on every device: the hero does not duck while he stands at the keeper.
     bool wants_to_talk() const {
         return world().keys.pressed({Key::up, Key::down}) || std::ranges::any_of(global().device, [](PadKey key) {
                    return key == PadKey::up || key == PadKey::down;

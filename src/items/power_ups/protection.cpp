@@ -27,7 +27,8 @@ private:
         if (fire_mode_on()) return destroy();
         protect();
         flash_hearts(game());
-        hero().tint = !blinks() && hero().tint == colour::white ? colour::blue : colour::white;
+        const bool flashes = frames_left(runs_out) > warning_frames;
+        hero().tint = flashes && hero().tint == colour::white ? colour::blue : colour::white;
         emit(Layer::rear, sparkle, at_hero());
     }
 

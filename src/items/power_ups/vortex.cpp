@@ -65,9 +65,9 @@ class Vortex final : public Actor {
     void on_step() override {
         rotation = wrap(rotation + 10, 360);
         if (action == Action::start && approach(size, full_size, 0.02)) action = Action::idle;
+        if (action == Action::destroy && approach(size, 0, 0.1)) return destroy();
         set_scale(action == Action::idle ? size + 0.05 * sin_degrees(rotation) : size);
-        if (action != Action::destroy) return swirl();
-        if (approach(size, 0, 0.1)) destroy();
+        if (action != Action::destroy) swirl();
     }
 
     void on_destroy() override;
@@ -84,14 +84,15 @@ class Vortex final : public Actor {
                                     .speed = {4, 5},
                                     .acceleration = -0.05f,
                                     .turn = 5,
-                                    .wiggle = {.size = 0.1f}};
+                                    .wiggle = {.size = 0.1f},
+                                    .brood = brood()};
             emit(Layer::rear, wisp, Region::around(position() + polar(side, 50), 2, 2));
         }
     }
 
     void swallow() {
         if (enemy* victim = first<enemy>()) {
-            draw_in(victim->sprite, victim->position()).coins = victim->coins;
+            draw_in(victim->sprite, seen_at(*victim)).coins = victim->coins;
             victim->vanish_as_killed();
             start(swallows, 40);
         } else if (still_swallowing()) {
@@ -99,6 +100,12 @@ class Vortex final : public Actor {
         } else {
             start(closes, 40);
         }
+    }
+
+    /// A captive waits unseen in a corner of the room, and is pulled in from the bubble or the ice block that shows it.
+    Point seen_at(const enemy& victim) const {
+        const Actor* prison = victim.parked ? find(victim.prison) : nullptr;
+        return prison ? prison->position() : victim.position();
     }
 
     bool still_swallowing() const {
@@ -123,6 +130,8 @@ class Vortex final : public Actor {
         return thing;
     }
 
+    std::uint32_t brood() const { return static_cast<std::uint32_t>(id()); }
+
     Action action = Action::start;
     double size = 0;
 };
@@ -141,8 +150,10 @@ private:
     bool opened = false;
 };
 
-/// Its power-up goes with it, so that the column does not show it a frame longer.
+/// Its power-up goes with it, so that the column does not show it a frame longer. Its wisps rise and fade away, instead
+/// of circling on where it was.
 void Vortex::on_destroy() {
+    game().particles(Layer::rear).send_off(brood(), heading::up);
     Firework(game(), position(), colour::black, colour::purple);
     play(Sound::sound_pop);
     destroy_all<shaker>();

@@ -63,7 +63,7 @@ private:
         victim.before_capture(Harm::bubble);
         const double ground = victim.standing_place(Harm::bubble).y;
         velocity.set(victim.velocity.x() / 2, -0.1 - random().real(0, 0.3));
-        prisoner.take(victim);
+        prisoner.take(*this, victim);
         cancel(runs_out);
         float_as(Action::captured);
         radius = 0;

@@ -11,7 +11,7 @@ namespace acornaut {
 class Iceblock final : public Body {
 public:
     void encase(enemy& victim) {
-        prisoner.take(victim);
+        prisoner.take(*this, victim);
         width = 1.5 * prisoner.width();
         height = prisoner.height() + 10;
         scale_x = width / mask_size;

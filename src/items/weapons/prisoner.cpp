@@ -4,7 +4,7 @@
 
 namespace acornaut {
 
-void Prisoner::take(enemy& captive) {
+void Prisoner::take(const Actor& prison, enemy& captive) {
     constexpr Point waiting_place{10, 10};
     captive.capture();
     captive.rotation = 0;
@@ -14,6 +14,7 @@ void Prisoner::take(enemy& captive) {
     const Box body = captive.box();
     // Out of reach while it waits there: it touches nothing and draws no homing shot.
     captive.parked = true;
+    captive.prison = prison;
     captive_mask_ = captive.mask;
     captive.mask = Sprite::s_blank;
     captive_ = captive;

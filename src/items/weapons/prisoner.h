@@ -7,7 +7,7 @@ namespace acornaut {
 
 class Prisoner {
 public:
-    void take(enemy& captive);
+    void take(const Actor& prison, enemy& captive);
     /// Null before it is taken, and once it has died by other means.
     enemy* held_by(const Actor& prison) const { return prison.find(captive_); }
     /// Puts it back with its feet at a point, to die in its next step. Returns it, if it is still there.
