@@ -10,6 +10,7 @@ class Pendulum;
 class Razor;
 class Rollingstone;
 class Switch;
+class switchblock;
 
 namespace {
 
@@ -73,6 +74,25 @@ TEST(Traps, APullChainSwingsTheBladeOnceAndOnlyWhenPulledHome) {
         ++frames;
     }
     EXPECT_NEAR(frames, 69, 1) << "a half turn and a little more, at 5 degrees a frame";
+}
+
+// A switch block keeps to the target that was nearest its point when the room began, even once another has come
+// nearer: here the boulder that it was laid for has been moved off down the passage.
+TEST(Traps, ASwitchBlockFlipsTheTargetThatWasNearestAtTheStart) {
+    Play play(TestRoom()
+                  .place<switchblock>({128, 192}, {{"item", "Rollingstone"}, {"xpos", "300"}, {"ypos", "187"}})
+                  .place<Rollingstone>({300, 187})
+                  .place<Rollingstone>({460, 187}));
+    auto& laid_for = static_cast<Actor&>(play.the(type_of<Rollingstone>()));
+    Actor* other = nullptr;
+    for (Object& stone : play.game.each(type_of<Rollingstone>())) {
+        if (&stone != &laid_for) other = static_cast<Actor*>(&stone);
+    }
+    play.run(2);
+    laid_for.move_to({620, 187});
+    ASSERT_TRUE(play.until([&] { return !play.game.exists<switchblock>(); }, Key::right, 30));
+    EXPECT_EQ(laid_for.active, 1);
+    EXPECT_EQ(other->active, 0);
 }
 
 }  // namespace

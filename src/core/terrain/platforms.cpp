@@ -90,9 +90,15 @@ protected:
         if (at_point<block>(beside(8, 16 + velocity.y()))) shatter();
     }
 
+    /// Landed on a block: a puff where it broke, and out of the way until it comes back.
     void shatter() {
         if (gravity == 0) return;
         effect(Layer::rear, Effect::flare, EffectSize::small, colour::white, beside(8, 8));
+        park();
+    }
+
+    /// Out of sight, where nothing stands on it and its tile is not seen.
+    void park() {
         halt();
         move_to({-1000, -1000});
     }
@@ -121,9 +127,10 @@ class fallplatform final : public Crumbling {
         if (timer == spreads) loosen_neighbours(4);
     }
 
+    /// It fell out of the bottom of the room, where nobody sees it break.
     void on_outside_room() override {
         if (gravity == 0) return;
-        if (room() != Room::Prologue_2 && !exists<Boss_speeder>()) return shatter();
+        if (room() != Room::Prologue_2 && !exists<Boss_speeder>()) return park();
         tiles.remove(*this);
         destroy();
     }

@@ -44,7 +44,7 @@ public:
     double xpos = 0, ypos = 0;
 
     void flip() {
-        if (auto* target = static_cast<Actor*>(nearest(item, {xpos, ypos}))) target->active = target->active == 0;
+        if (auto* target = static_cast<Actor*>(find_even_asleep(object))) target->active = target->active == 0;
         remember();
         destroy();
     }
@@ -56,8 +56,18 @@ private:
         take_save_id();
     }
     void on_room_start() override {
-        if (remembered()) flip();
+        if (!remembered()) return;
+        take_aim();
+        flip();
     }
+    void on_step() override { take_aim(); }
+
+    /// It keeps to the one that was nearest its point when the room began, wherever that goes.
+    void take_aim() {
+        if (!object.is_set()) object = nearest(item, {xpos, ypos});
+    }
+
+    Ref<Object> object;  ///< Its target.
 };
 
 class xblock final : public Actor {
