@@ -65,7 +65,7 @@ private:
         prisoner.draw(*this, painter, prisoners_feet());
         painter.rectangle(top_left, bottom_right, {blue, white, blue, white}, clarity);
         painter.line(top_left, bottom_right, 2, cyan, white, clarity);
-        painter.line(top_left + third_down, bottom_right - third_across, 1, white, cyan, clarity);
+        painter.line(bottom_left - third_down, bottom_left + third_across, 1, white, cyan, clarity);
         painter.line(bottom_right - third_down * 2, top_right - third_across, 1, blue, cyan, clarity);
         Point from = bottom_left;
         for (const Point to : {top_left, top_right, bottom_right, bottom_left}) {
