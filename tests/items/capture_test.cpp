@@ -1,4 +1,5 @@
 #include "core/contracts/enemy.h"
+#include "core/effects/effects.h"
 #include "platform/canvas.h"
 #include "support/play.h"
 
@@ -59,6 +60,20 @@ TEST(Captures, EachPassesOverAnEnemyThatItMayNotTake) {
         play.tap(Key::shift);
         play.run(30);
         EXPECT_EQ(mushroom.parked, taken);
+    }
+}
+
+/// A blast breaks an ice block, the walking bomb's that spares the hero too, and its prisoner dies with its reward.
+TEST(Captures, ABlastBreaksAnIceBlock) {
+    for (const auto blast : {Explode_nohit, Explode2}) {
+        Play play(TestRoom().place<Mushroom>({200, TestRoom::floor_y}));
+        capture_with(play, Kind::icebeam);
+        ASSERT_TRUE(play.game.exists<Iceblock>());
+        blast(play.game, play.the(type_of<Iceblock>()).beside(0, -10));
+        play.run(3);
+        EXPECT_FALSE(play.game.exists<Iceblock>());
+        EXPECT_FALSE(play.game.exists<Mushroom>());
+        EXPECT_EQ(play.global.statkills, 1);
     }
 }
 
