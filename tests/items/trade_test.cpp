@@ -62,6 +62,53 @@ TEST(Shop, TakesNoCoinsWhileItSlidesOut) {
     EXPECT_EQ(play.global.money, 30);
 }
 
+/// For 18 frames after a purchase neither a key nor a tap beside the panel closes the shop; then either does, and what
+/// was bought still arrives when it is due. The trader stays open until his trade is done, 22 frames after the press.
+TEST(Trade, NothingClosesThePanelForAWhileAfterTheDeal) {
+    const struct {
+        bool trader, by_touch;
+        int locked;
+    } cases[]{{false, false, 18}, {false, true, 18}, {true, false, 22}};
+    for (const auto& [trader, by_touch, locked] : cases) {
+        SCOPED_TRACE(trader);
+        SCOPED_TRACE(by_touch);
+        Play play;
+        if (trader) {
+            play.global.weapons[0] = {Kind::acorns, 10};
+            open_trader(play.game, {}, {"Swap?", Kind::acorns, 10, Kind::shield, 1});
+            play.run(slide_frames);
+            play.run(1, Key::enter);
+        } else {
+            open_machine(play);
+            play.tap(Key::digit2);
+            play.run(1, Key::space);
+        }
+        const auto press_beside = [&] {
+            play.input.fingers[0] = {.down = true, .at = Point{20, 20} * 3};
+            play.run(1);
+            play.input.fingers[0] = {};
+        };
+        if (by_touch) {
+            play.run(locked - 2);
+            press_beside();
+            play.run(1);
+        } else {
+            play.run(locked - 1, Key::left);
+        }
+        EXPECT_EQ(play.heard(Sound::sound_menu2), 0);
+        // The trade closes the trader by itself; the shop gives way to the key or the tap.
+        trader ? play.run(1) : by_touch ? press_beside() : play.run(1, Key::left);
+        EXPECT_EQ(play.heard(Sound::sound_menu2), 1);
+        play.run(40);
+        if (trader) {
+            EXPECT_EQ(play.global.items[0], Kind::shield);
+        } else {
+            EXPECT_EQ(play.global.money, 10);
+            EXPECT_EQ(play.global.weapon().ammunition, 15);
+        }
+    }
+}
+
 TEST(Trader, SwapsOnlyWhatTheHeroStillHasWhenTheWorldFreezes) {
     for (const int spent : {0, 1}) {
         Play play;

@@ -58,7 +58,7 @@ private:
     void buy() {
         if (!can_buy()) return;
         global().money -= items[*buyitem].price;
-        strike_deal(20);
+        strike_deal(20, 18);
     }
 
     void settle_deal() override {

@@ -21,6 +21,7 @@ void Stall::on_create() {
 
 void Stall::on_timer(TimerId timer) {
     if (timer == freezes) return freeze_world();
+    if (timer == stays_open) return;
     play(Sound::sound_item);
     on_use();
     settle_deal();
@@ -40,7 +41,7 @@ void Stall::on_step() {
 }
 
 void Stall::on_use() {
-    if (index != Stage::open || running(deal_settles)) return;
+    if (index != Stage::open || running(stays_open)) return;
     play(Sound::sound_menu2);
     thaw_world();
     index = Stage::sliding_out;
@@ -54,8 +55,9 @@ void Stall::on_draw(const Painter& painter) const {
     if (index != Stage::sliding_out) draw_heading(painter.on_screen());
 }
 
-void Stall::strike_deal(int frames) {
+void Stall::strike_deal(int frames, int stays_open_for) {
     deal_age_ = 0;
+    start(stays_open, stays_open_for);
     start(deal_settles, frames);
     play(Sound::sound_kching);
 }
@@ -73,12 +75,12 @@ void Stall::place_in_view() { move_to(view().at(160, 300 - offset)); }
 
 void Stall::read_taps() {
     for (const Touch& touch : world().touches) {
-        if (!touch.pressed || !takes_presses()) continue;
+        if (!touch.pressed || index == Stage::sliding_out) continue;
         const Point at = view().corner() + touch.in_view;
-        if (box().contains(at)) {
-            tap(at - position());
-        } else {
+        if (!box().contains(at)) {
             on_use();
+        } else if (takes_presses()) {
+            tap(at - position());
         }
     }
 }

@@ -35,15 +35,17 @@ protected:
     bool deal_struck() const { return deal_age_.has_value(); }
     /// Frames since the deal was struck; 0 before.
     int deal_age() const { return deal_age_.value_or(0); }
-    /// Rings the till. So many frames later the panel closes and the deal is settled.
-    void strike_deal(int frames);
+    /// Rings the till. So many frames later the panel closes and the deal is settled. Until `stays_open_for` frames
+    /// have passed, nothing else closes it; after that a key or a tap beside it may close it early.
+    void strike_deal(int frames, int stays_open_for);
     /// `from` is measured from the panel's centre.
     void hand_over(Kind kind, int amount, Point from) const;
 
     static void draw_amount(const Painter& painter, int amount, Point top_right);
 
 private:
-    enum Timer : TimerId { freezes, deal_settles };
+    /// The lock runs out before the deal when both are due in the same frame, so that the deal may close the panel.
+    enum Timer : TimerId { freezes, stays_open, deal_settles };
 
     void place_in_view();
     void read_taps();

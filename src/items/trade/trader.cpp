@@ -29,7 +29,7 @@ private:
     }
 
     void trade() {
-        if (stage() == Stage::open && paying_slot()) strike_deal(swap_frames);
+        if (stage() == Stage::open && paying_slot()) strike_deal(swap_frames, swap_frames);
     }
 
     void settle_deal() override {

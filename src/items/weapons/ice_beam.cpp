@@ -1,5 +1,6 @@
 // The ice beam, and the block in which it encases an enemy. Breaking the block ends them both.
 #include "core/effects/remains.h"
+#include "core/effects/shockwave.h"
 #include "core/hero/hero.h"
 #include "items/weapons/beam.h"
 #include "items/weapons/prisoner.h"
@@ -17,6 +18,8 @@ public:
         scale_x = width / mask_size;
         scale_y = height / mask_size;
     }
+
+    void shatter() { destroy(); }
 
     void touch_hero(Hero& player) {
         if (player.stomps(*this)) {
@@ -65,7 +68,7 @@ private:
         prisoner.draw(*this, painter, prisoners_feet());
         painter.rectangle(top_left, bottom_right, {blue, white, blue, white}, clarity);
         painter.line(top_left, bottom_right, 2, cyan, white, clarity);
-        painter.line(top_left + third_down, bottom_right - third_across, 1, white, cyan, clarity);
+        painter.line(bottom_left - third_down, bottom_left + third_across, 1, white, cyan, clarity);
         painter.line(bottom_right - third_down * 2, top_right - third_across, 1, blue, cyan, clarity);
         Point from = bottom_left;
         for (const Point to : {top_left, top_right, bottom_right, bottom_left}) {
@@ -103,8 +106,11 @@ private:
 };
 
 namespace {
-const auto block_definition =
-    define<Iceblock, Body>("Iceblock").mask(Sprite::s_icemask).depth(9).touches<Hero>(&Iceblock::touch_hero);
+const auto block_definition = define<Iceblock, Body>("Iceblock")
+                                  .mask(Sprite::s_icemask)
+                                  .depth(9)
+                                  .touches<Hero>(&Iceblock::touch_hero)
+                                  .touches<shockwave>(&Iceblock::shatter);
 const auto beam_definition = define<Icebeam, Beam>("Icebeam").sprite(Sprite::Icebeam);
 }  // namespace
 
