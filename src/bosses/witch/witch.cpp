@@ -73,7 +73,8 @@ void Witch::on_animation_end() {
 }
 
 void Witch::on_end_step() {
-    if (charged) effect(Layer::front, Effect::flare, EffectSize::small, colour::yellow, beside(-42, -12));
+    // The wand goes with her: once she is a frog, no glow is left hanging over the roof.
+    if (charged && visible) effect(Layer::front, Effect::flare, EffectSize::small, colour::yellow, beside(-42, -12));
     if (stage == Stage::frog_leaves) carry_frog();
 }
 
