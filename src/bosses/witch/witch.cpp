@@ -155,7 +155,7 @@ void Witch::end_attack() {
 }
 
 void Witch::dive() {
-    if (!std::exchange(sound, true)) Music(game(), Sound::music_bosswitch, 1);
+    if (!std::exchange(sound, true)) Music(game(), Sound::music_bosswitch, 0);
     Firework(game(), beside(50, 5), colour::white, colour::yellow);
     velocity.set_x(-dive_speed);
     sprite = Sprite::s_witchdive;
