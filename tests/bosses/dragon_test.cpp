@@ -3,6 +3,8 @@
 
 namespace acornaut {
 
+class Dart;
+class Dragonbody2;
 class Victim;
 
 namespace {
@@ -48,6 +50,19 @@ TEST(Dragon, TheWayOnIsOpenAfterTheTallyAndAReload) {
     play.die_and_return();
     EXPECT_FALSE(play.game.exists<Waters>());
     EXPECT_TRUE(play.until([&] { return play.game.room() == Room::Level_3cs1; }, Key::right));
+}
+
+TEST(Dragon, ABrokenSegmentTumblesAwayFlappingSlowlyAndFacingAsItDid) {
+    Play play(TestRoom(Room::Level_3d).place<Dragonbody2>({300, 100}, {}, {-1, 1}));
+    play.run(1);
+    Object& segment = play.the(type_of<Dragonbody2>());
+    const SpriteId looks = segment.sprite;
+    segment.destroy();
+    play.run(1);
+    const Object& piece = play.the(type_of<Dart>());
+    EXPECT_EQ(piece.sprite, looks);
+    EXPECT_EQ(piece.facing(), -1);
+    EXPECT_DOUBLE_EQ(piece.frame_speed, 0.2);
 }
 
 }  // namespace

@@ -37,6 +37,29 @@ TEST(Witch, HerChargedWandGlowsOnAfterTheStoneHasFlattenedHer) {
     EXPECT_GT(front.size(), 0u);
 }
 
+TEST(Witch, HerWandStopsGlowingOnceSheHasTurnedIntoAFrog) {
+    WitchFight fight;
+    ASSERT_TRUE(fight.until_stage(Witch::Stage::hovering_in));
+    fight.witch().life = 1;
+    ASSERT_TRUE(fight.until_stage(Witch::Stage::frog, 4000));
+    ParticleLayer& front = fight.play.game.particles(Layer::front);
+    fight.play.run(5);
+    front.clear();
+    fight.play.run(1);
+    EXPECT_EQ(front.size(), 0u) << "a glow hangs over the roof where she was";
+}
+
+TEST(Witch, AsAFrogSheCriesWithHerOwnVoiceAndDoesNotCroakAsSheLeaps) {
+    WitchFight fight;
+    ASSERT_TRUE(fight.until_stage(Witch::Stage::hovering_in));
+    fight.witch().life = 1;
+    ASSERT_TRUE(fight.until_stage(Witch::Stage::frog, 4000));
+    const int croaks = fight.play.heard(Sound::sound_frog), cries = fight.play.heard(Sound::sound_witch);
+    ASSERT_TRUE(fight.until_stage(Witch::Stage::frog_leaves, 100));
+    EXPECT_EQ(fight.play.heard(Sound::sound_witch), cries + 1);
+    EXPECT_EQ(fight.play.heard(Sound::sound_frog), croaks);
+}
+
 TEST(Witch, AsAFrogSheRidesOffOnHerBroomInsteadOfVanishingOnTheRoof) {
     WitchFight fight;
     ASSERT_TRUE(fight.until_stage(Witch::Stage::hovering_in));

@@ -69,6 +69,7 @@ void Dragonbody::on_destroy() {
     auto& piece = create<Dart>(position());
     piece.tumble_as(sprite, random().sign() * random().real(1, 2));
     piece.face(facing());
+    piece.frame_speed = 0.2;  // Its fins flap on slowly as it tumbles away.
 }
 
 class Dragonbody1 final : public Dragonbody {};

@@ -205,7 +205,7 @@ void Robot::shock(Hero& player) {
         player.hit = true;
         player.start(Hero::blink_ends, 30);
     }
-    Electrify(player, true, 60);
+    Electrify(player, false, 60);  // Over him, from his feet up.
     player.launch(player.x < x ? -3 : 3, -4);
 }
 

@@ -73,7 +73,8 @@ void Witch::on_animation_end() {
 }
 
 void Witch::on_end_step() {
-    if (charged) effect(Layer::front, Effect::flare, EffectSize::small, colour::yellow, beside(-42, -12));
+    // The wand goes with her: once she is a frog, no glow is left hanging over the roof.
+    if (charged && visible) effect(Layer::front, Effect::flare, EffectSize::small, colour::yellow, beside(-42, -12));
     if (stage == Stage::frog_leaves) carry_frog();
 }
 
@@ -154,7 +155,7 @@ void Witch::end_attack() {
 }
 
 void Witch::dive() {
-    if (!std::exchange(sound, true)) Music(game(), Sound::music_bosswitch, 1);
+    if (!std::exchange(sound, true)) Music(game(), Sound::music_bosswitch, 0);
     Firework(game(), beside(50, 5), colour::white, colour::yellow);
     velocity.set_x(-dive_speed);
     sprite = Sprite::s_witchdive;

@@ -218,8 +218,12 @@ void Witch::call_broom() {
     Object& broom = create(type_of<Broom>(), {view().x + 325, y - 12});
     broom.velocity.set(-4, -2);
     broom.face(-1);
-    play(Sound::sound_witch, 2);
-    for (Frog& frog : each<Frog>()) frog.leap(-2, -8);
+    play(Sound::sound_witch, 2);  // Her own cry: the frog leaps for the broom without a croak.
+    for (Frog& frog : each<Frog>()) {
+        frog.horspeed = -2;
+        frog.velocity.set_y(-8);
+        frog.frame_speed = 0.8;
+    }
     enter(Stage::frog_leaves, 100);
 }
 
