@@ -219,11 +219,7 @@ void Witch::call_broom() {
     broom.velocity.set(-4, -2);
     broom.face(-1);
     play(Sound::sound_witch, 2);  // Her own cry: the frog leaps for the broom without a croak.
-    for (Frog& frog : each<Frog>()) {
-        frog.horspeed = -2;
-        frog.velocity.set_y(-8);
-        frog.frame_speed = 0.8;
-    }
+    for (Frog& frog : each<Frog>()) frog.leap(-2, -8, false);
     enter(Stage::frog_leaves, 100);
 }
 

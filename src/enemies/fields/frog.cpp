@@ -17,8 +17,8 @@ void Frog::on_behaviour_timer(TimerId) {
     start(hops, random().between(30, 110));
 }
 
-void Frog::leap(double speed_x, double speed_y) {
-    play(Sound::sound_frog);
+void Frog::leap(double speed_x, double speed_y, bool croaks) {
+    if (croaks) play(Sound::sound_frog);
     horspeed = speed_x;
     velocity.set_y(speed_y);
     frame_speed = 0.8;

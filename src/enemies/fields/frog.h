@@ -12,7 +12,8 @@ public:
 
     double horspeed = 0;  ///< Its speed across, for as long as it is in the air.
 
-    void leap(double speed_x, double speed_y);
+    /// With a croak of its own unless `croaks` is false, as when the witch it has been cries for it.
+    void leap(double speed_x, double speed_y, bool croaks = true);
 
     void on_animation_end() override { hold_last_frame(); }
 
