@@ -47,6 +47,19 @@ TEST(RoomLoader, GroundShowsEdgesAtADropButNotAtTheBorder) {
     EXPECT_EQ(places_of(plan, "fields_bottom"), Places{});
 }
 
+// A den's trodden floor is a set of its own laid into the theme's ground: the turf ends in caps at its mouth and no
+// edge is drawn between the two sets, which holds only while the den's set sorts before the theme's.
+TEST(RoomLoader, ADenFloorEndsTheTurfWithoutAnEdgeInTheGround) {
+    const auto plan = load("terrain", R"(<object type="block" y="208" width="96" height="32"/>
+        <object type="block" x="32" y="208" width="32" name="set=denfields"/>)");
+    using Places = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(places_of(plan, "denfields_top"), (Places{{32, 208}, {48, 208}}));
+    EXPECT_EQ(places_of(plan, "fields_top"), (Places{{0, 208}}));
+    EXPECT_EQ(places_of(plan, "fields_cap"), (Places{{32, 208}, {64, 208}, {96, 208}}));
+    EXPECT_EQ(places_of(plan, "fields_side"), (Places{{96, 208}, {96, 224}}));
+    EXPECT_EQ(places_of(plan, "fields_bottom"), Places{});
+}
+
 TEST(RoomLoader, OneLineStandsForAnArcOrAStretchedObject) {
     const auto plan =
         load("objects active=1", R"(<object type="npc" x="10" y="100" name="count=3 arc=40 name='It's me' flip"/>
