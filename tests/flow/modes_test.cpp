@@ -36,6 +36,20 @@ TEST(TimeTrial, ABeatenBossStopsTheClockForTheRestOfTheWorld) {
     EXPECT_EQ(play.global.health, normal_health);
 }
 
+TEST(TimeTrial, AClockThatRunsOutWhileTheHeroIsDyingLeavesHimTheLivesHeHasLeft) {
+    Play play{TestRoom(Room::Level_1a)};
+    play.global.mode = Mode::time;
+    play.global.time = 100;
+    play.global.lives = 2;
+    play.save();
+    play.game.create(type_of<mode_time>(), {});
+    play.global.time = 2;  // runs out some 60 frames into the 90 before the reload
+    play.die_and_return();
+    EXPECT_EQ(play.game.room(), Room::Level_1a);
+    EXPECT_EQ(play.global.lives, 1);
+    EXPECT_GT(play.global.time, 90);
+}
+
 TEST(BonusStage, PaysALifeForEveryFull25PearlsAndReturnsToTheSave) {
     for (const auto& [pearls, lives] : {std::pair{24, 3}, {25, 4}, {99, 6}, {100, 7}}) {
         Play play(TestRoom(Room::Level_1bonus).place<bonus_level>({}, {{"time", pearls == 100 ? "900" : "1"}}));

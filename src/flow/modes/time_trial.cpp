@@ -4,6 +4,7 @@
 
 namespace acornaut {
 
+class HeroDie;
 class Victim;
 
 class mode_time final : public Actor {
@@ -32,7 +33,9 @@ class mode_time final : public Actor {
             --global().time;
             return start(ticks, World::full_speed);
         }
-        if (!exists<Victim>()) global().lives = global().health = 0;
+        // A hero who is already dying goes back to the last save with the lives he has left, and the clock with him;
+        // taking his lives now would only have him come back with none.
+        if (!exists<Victim>() && !exists<HeroDie>()) global().lives = global().health = 0;
         start(vanishes, 60);
     }
 
