@@ -76,4 +76,38 @@ void Listener::save() const {
               << " samples clipped\n";
 }
 
+SoundLog::SoundLog(std::ostream& out, Mixer* speakers) : out_(out), speakers_(speakers) {
+    out_ << "frame,event,sound,voice,pitch,gain\n";
+}
+
+void SoundLog::start(Voice voice, SoundId sound, bool looped, double pitch, double gain) {
+    sounding_[voice] = sound;
+    out_ << frame << ',' << (looped ? "loop" : "play") << ',' << sound->name << ',' << int(voice) << ',' << pitch << ','
+         << gain << '\n';
+    if (speakers_) speakers_->start(voice, sound, looped, pitch, gain);
+}
+
+void SoundLog::stop(Voice voice) {
+    if (const auto found = sounding_.find(voice); found != sounding_.end()) {
+        out_ << frame << ",stop," << found->second->name << ',' << int(voice) << ",,\n";
+        sounding_.erase(found);
+    }
+    if (speakers_) speakers_->stop(voice);
+}
+
+void SoundLog::set_pitch(Voice voice, double pitch) {
+    if (speakers_) speakers_->set_pitch(voice, pitch);
+}
+
+void SoundLog::fade(Voice voice, double gain, double milliseconds) {
+    if (const auto found = sounding_.find(voice); found != sounding_.end()) {
+        out_ << frame << ",fade," << found->second->name << ',' << int(voice) << ',' << ',' << gain << '\n';
+    }
+    if (speakers_) speakers_->fade(voice, gain, milliseconds);
+}
+
+void SoundLog::set_paused(Voice voice, bool paused) {
+    if (speakers_) speakers_->set_paused(voice, paused);
+}
+
 }  // namespace acornaut::lab

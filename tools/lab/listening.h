@@ -2,7 +2,9 @@
 #pragma once
 
 #include <AL/alc.h>
+#include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,26 @@ private:
     ALCdevice* device_;
     std::unique_ptr<host::OpenAlMixer> mixer_;
     std::vector<float> heard_;
+};
+
+/// Tells of every sound as it starts and stops, a line each, and passes it on to the speakers, if any.
+class SoundLog final : public Mixer {
+public:
+    SoundLog(std::ostream& out, Mixer* speakers);
+
+    /// The frame that the lines name.
+    int frame = 0;
+
+    void start(Voice voice, SoundId sound, bool looped, double pitch, double gain) override;
+    void stop(Voice voice) override;
+    void set_pitch(Voice voice, double pitch) override;
+    void fade(Voice voice, double gain, double milliseconds) override;
+    void set_paused(Voice voice, bool paused) override;
+
+private:
+    std::ostream& out_;
+    Mixer* speakers_;
+    std::map<Voice, SoundId> sounding_;
 };
 
 }  // namespace acornaut::lab
