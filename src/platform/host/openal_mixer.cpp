@@ -11,6 +11,12 @@ namespace {
 
 constexpr std::size_t most_voices = 64;
 
+/// OpenAL eases a change of gain over a few milliseconds, but cuts off a source that is stopped with a click. So a
+/// stopped voice is turned down to nothing and freed this much later, when the fade has surely been heard.
+constexpr double stopping_milliseconds = 100;
+/// A track's beginning carries what rings over from its end, so a track that starts afresh rises from silence.
+constexpr double rise_seconds = 0.01;
+
 /// Music is decoded far enough ahead to play on through a change of room.
 constexpr double seconds_a_piece = 0.125;
 constexpr std::size_t pieces_ahead = 8;
@@ -46,7 +52,15 @@ public:
     Channel(const Channel&) = delete;
 
     bool expendable() const { return expendable_; }
-    bool ended() const { return read(AL_SOURCE_STATE) == AL_STOPPED && pieces_.empty(); }
+    bool stopping() const { return stopping_; }
+    bool ended() const {
+        return (stopping_ && stopping_left_ <= 0) || (read(AL_SOURCE_STATE) == AL_STOPPED && pieces_.empty());
+    }
+
+    void let_go() {
+        fade(0, 0);
+        stopping_ = true;
+    }
 
     void set_pitch(double pitch) {
         constexpr double lowest = 0.01;
@@ -70,6 +84,7 @@ public:
     }
 
     void update(double milliseconds) {
+        if (stopping_) stopping_left_ -= milliseconds;
         approach(gain_, goal_, gain_a_millisecond_ * milliseconds);
         alSourcef(source_, AL_GAIN, float(gain_));
         if (!track_ || paused_) return;
@@ -93,16 +108,25 @@ private:
             pieces_.pop_front();
         }
         while (pieces_.size() < pieces_ahead) {
-            const Samples samples = track_->next(seconds_a_piece);
+            Samples samples = track_->next(seconds_a_piece);
             if (samples.values.empty()) return;
+            if (!std::exchange(begun_, true)) rise(samples);
             alSourceQueueBuffers(source_, 1, &pieces_.emplace_back(samples).id);
+        }
+    }
+
+    static void rise(Samples& samples) {
+        const auto frames = std::size_t(rise_seconds * samples.rate);
+        for (std::size_t i = 0; i < samples.values.size() && i / samples.channels < frames; ++i) {
+            samples.values[i] = std::int16_t(samples.values[i] * double(i / samples.channels) / frames);
         }
     }
 
     ALuint source_ = 0;
     std::unique_ptr<OggStream> track_;
     std::deque<Buffer> pieces_;
-    bool expendable_ = false, paused_ = false;
+    bool expendable_ = false, paused_ = false, begun_ = false, stopping_ = false;
+    double stopping_left_ = stopping_milliseconds;
     double gain_ = 1, goal_ = 1, gain_a_millisecond_ = 0;
 };
 
@@ -137,12 +161,15 @@ const OpenAlMixer::Buffer& OpenAlMixer::effect(SoundId sound) {
 
 OpenAlMixer::Channel* OpenAlMixer::channel_of(Voice voice) {
     const auto found = channels_.find(voice);
-    return found == channels_.end() ? nullptr : found->second.get();
+    return found == channels_.end() || found->second->stopping() ? nullptr : found->second.get();
 }
 
 void OpenAlMixer::make_room() {
     if (channels_.size() < most_voices) return;
-    const auto oldest = std::ranges::find_if(channels_, [](const auto& entry) { return entry.second->expendable(); });
+    auto oldest = std::ranges::find_if(channels_, [](const auto& entry) { return entry.second->stopping(); });
+    if (oldest == channels_.end()) {
+        oldest = std::ranges::find_if(channels_, [](const auto& entry) { return entry.second->expendable(); });
+    }
     channels_.erase(oldest == channels_.end() ? channels_.begin() : oldest);
 }
 
@@ -159,7 +186,9 @@ void OpenAlMixer::start(Voice voice, SoundId sound, bool looped, double pitch, d
     channels_[voice] = std::move(channel);
 }
 
-void OpenAlMixer::stop(Voice voice) { channels_.erase(voice); }
+void OpenAlMixer::stop(Voice voice) {
+    if (Channel* channel = channel_of(voice)) channel->let_go();
+}
 
 void OpenAlMixer::set_pitch(Voice voice, double pitch) {
     if (Channel* channel = channel_of(voice)) channel->set_pitch(pitch);

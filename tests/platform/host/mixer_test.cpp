@@ -2,6 +2,8 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 #include <gtest/gtest.h>
+#include <ranges>
+#include <span>
 
 #include "platform/host/content_folder.h"
 #include "platform/host/openal_mixer.h"
@@ -73,6 +75,42 @@ TEST(Mixer, MusicOutlastsAStallAndItsOwnEndButKeepsAPause) {
     EXPECT_LT(loudness(speaker.listen(100)), 0.0001);
     speaker.mixer->set_paused(speaker.voice, false);
     EXPECT_GT(loudness(speaker.listen(500)), 0.005);
+}
+
+double peak(std::span<const float> heard) {
+    return std::ranges::max(heard | std::views::transform([](float sample) { return std::abs(sample); }));
+}
+
+TEST(Mixer, AStoppedVoiceFadesOutAtOnceAndIsGoneForGood) {
+    const auto the_next_30_milliseconds = [](bool stopped) {
+        Loopback speaker;
+        speaker.mixer->start(speaker.voice, Sound::sound_laser, true, 1, 1);
+        speaker.listen(200);
+        if (stopped) {
+            speaker.mixer->stop(speaker.voice);
+            speaker.mixer->fade(speaker.voice, 1, 0);  // Too late.
+        }
+        auto heard = speaker.listen(30);
+        if (stopped) {
+            EXPECT_LT(peak(speaker.listen(300)), 0.0001);
+        }
+        return heard;
+    };
+    const auto on = the_next_30_milliseconds(false), off = the_next_30_milliseconds(true);
+    const auto ms = [](std::span<const float> heard, int from, int to) {
+        return heard.subspan(from * 44, (to - from) * 44);
+    };
+    EXPECT_GT(peak(ms(off, 0, 1)), peak(ms(on, 0, 1)) / 2);  // Not cut off, which clicks.
+    EXPECT_LT(peak(ms(off, 15, 30)), 0.0001);
+}
+
+TEST(Mixer, ATrackThatStartsAfreshRisesFromSilence) {
+    // The beginning of this one carries what rings over from its end.
+    Loopback speaker;
+    speaker.mixer->start(speaker.voice, Sound::music_legend, true, 1, 1);
+    const auto heard = speaker.listen(30);
+    EXPECT_LT(std::abs(heard.front()), 0.002);
+    EXPECT_GT(peak(std::span(heard).subspan(441, 441)), 0.02);
 }
 
 }  // namespace
