@@ -2,6 +2,7 @@
 #pragma once
 
 #include <AL/alc.h>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -26,6 +27,7 @@ public:
     Mixer* mixer() const;
     /// Hears the time of one frame at the game's speed.
     void hear_frame(int frames_per_second);
+    static int samples_a_frame(int frames_per_second) { return rate / std::max(1, frames_per_second); }
     struct Loudness {
         double peak = 0, rms = 0;
         long clipped = 0;  ///< Samples beyond full scale.
@@ -50,8 +52,9 @@ class SoundLog final : public Mixer {
 public:
     SoundLog(std::ostream& out, Mixer* speakers);
 
-    /// The frame that the lines name.
+    /// The frame that the lines name, and where it begins in what is heard.
     int frame = 0;
+    double seconds = 0;
 
     void start(Voice voice, SoundId sound, bool looped, double pitch, double gain) override;
     void stop(Voice voice) override;

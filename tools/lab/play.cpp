@@ -150,6 +150,8 @@ int play_command(Arguments& arguments) {
             input.down = frame <= std::ssize(keys) ? keys[frame - 1] : KeySet{};
             game.advance(input);
             if (ears) ears->hear_frame(game.frames_per_second);
+            if (sound_log)
+                sound_log->seconds += double(Listener::samples_a_frame(game.frames_per_second)) / Listener::rate;
             notices.take(game.notices);
             if (const Hero* awake = game.first<Hero>()) hero = awake->position();
             if (trace) print_trace(frame, game, hero);
