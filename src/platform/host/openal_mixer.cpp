@@ -11,8 +11,9 @@ namespace {
 
 constexpr std::size_t most_voices = 64;
 
-/// OpenAL eases a change of gain over a few milliseconds, but cuts off a source that is stopped with a click. So a
-/// stopped voice is turned down to nothing and freed this much later, when the fade has surely been heard.
+/// OpenAL eases a change of gain over a few milliseconds, but cuts off a source that is stopped or paused with a click.
+/// So a voice is turned down to nothing first, and stopped or paused this much later, when the fade has surely been
+/// heard.
 constexpr double stopping_milliseconds = 100;
 /// A track's beginning carries what rings over from its end, so a track that starts afresh rises from silence.
 constexpr double rise_seconds = 0.01;
@@ -67,26 +68,28 @@ public:
         alSourcef(source_, AL_PITCH, float(std::max(pitch, lowest)));
     }
 
+    /// Pausing turns it down first and holds it once that is heard; going on, it plays turned down and rises at the
+    /// next update, since OpenAL eases a change of gain only in a source that is playing.
     void set_paused(bool paused) {
-        if (paused) {
-            alSourcePause(source_);
-        } else if (const int state = read(AL_SOURCE_STATE); state == AL_INITIAL || state == AL_PAUSED) {
-            alSourcePlay(source_);
-        }
         paused_ = paused;
+        holding_in_ = paused ? stopping_milliseconds : 0;
+        if (!paused && (read(AL_SOURCE_STATE) == AL_INITIAL || read(AL_SOURCE_STATE) == AL_PAUSED))
+            alSourcePlay(source_);
+        if (paused) alSourcef(source_, AL_GAIN, 0);
     }
 
     void fade(double gain, double milliseconds) {
         goal_ = std::max(gain, 0.);
         if (milliseconds <= 0) gain_ = goal_;
         gain_a_millisecond_ = std::abs(goal_ - gain_) / std::max(milliseconds, 1.);
-        alSourcef(source_, AL_GAIN, float(gain_));
+        alSourcef(source_, AL_GAIN, heard_gain());
     }
 
     void update(double milliseconds) {
         if (stopping_) stopping_left_ -= milliseconds;
+        if (holding_in_ > 0 && (holding_in_ -= milliseconds) <= 0) alSourcePause(source_);
         approach(gain_, goal_, gain_a_millisecond_ * milliseconds);
-        alSourcef(source_, AL_GAIN, float(gain_));
+        alSourcef(source_, AL_GAIN, heard_gain());
         if (!track_ || paused_) return;
         // Asked first: started again with played pieces still queued, a starved stream would repeat them.
         const bool starved = read(AL_SOURCE_STATE) == AL_STOPPED;
@@ -95,6 +98,8 @@ public:
     }
 
 private:
+    float heard_gain() const { return paused_ || stopping_ ? 0 : float(gain_); }
+
     int read(ALenum property) const {
         ALint value = 0;
         alGetSourcei(source_, property, &value);
@@ -126,7 +131,7 @@ private:
     std::unique_ptr<OggStream> track_;
     std::deque<Buffer> pieces_;
     bool expendable_ = false, paused_ = false, begun_ = false, stopping_ = false;
-    double stopping_left_ = stopping_milliseconds;
+    double stopping_left_ = stopping_milliseconds, holding_in_ = 0;
     double gain_ = 1, goal_ = 1, gain_a_millisecond_ = 0;
 };
 

@@ -81,27 +81,38 @@ double peak(std::span<const float> heard) {
     return std::ranges::max(heard | std::views::transform([](float sample) { return std::abs(sample); }));
 }
 
-TEST(Mixer, AStoppedVoiceFadesOutAtOnceAndIsGoneForGood) {
-    const auto the_next_30_milliseconds = [](bool stopped) {
+std::span<const float> milliseconds(std::span<const float> heard, int from, int to) {
+    return heard.subspan(std::size_t(from * Loopback::rate / 1000), std::size_t((to - from) * Loopback::rate / 1000));
+}
+
+TEST(Mixer, AVoiceThatStopsOrPausesFadesOutAtOnceInsteadOfClicking) {
+    enum class Then { plays_on, stops, pauses };
+    const auto the_next_30_milliseconds = [](Then then) {
         Loopback speaker;
-        speaker.mixer->start(speaker.voice, Sound::sound_laser, true, 1, 1);
+        speaker.mixer->start(speaker.voice, Sound::sound_microwave, true, 1, 1);  // A smooth hum.
         speaker.listen(200);
-        if (stopped) {
+        if (then == Then::stops) {
             speaker.mixer->stop(speaker.voice);
             speaker.mixer->fade(speaker.voice, 1, 0);  // Too late.
         }
+        if (then == Then::pauses) speaker.mixer->set_paused(speaker.voice, true);
         auto heard = speaker.listen(30);
-        if (stopped) {
+        if (then != Then::plays_on) {
             EXPECT_LT(peak(speaker.listen(300)), 0.0001);
+        }
+        if (then == Then::pauses) {
+            speaker.mixer->set_paused(speaker.voice, false);
+            const auto again = speaker.listen(60);
+            EXPECT_LT(std::abs(again.front()), peak(milliseconds(again, 30, 60)) / 20);  // It rises again.
         }
         return heard;
     };
-    const auto on = the_next_30_milliseconds(false), off = the_next_30_milliseconds(true);
-    const auto ms = [](std::span<const float> heard, int from, int to) {
-        return heard.subspan(from * 44, (to - from) * 44);
-    };
-    EXPECT_GT(peak(ms(off, 0, 1)), peak(ms(on, 0, 1)) / 2);  // Not cut off, which clicks.
-    EXPECT_LT(peak(ms(off, 15, 30)), 0.0001);
+    const auto on = the_next_30_milliseconds(Then::plays_on);
+    for (const Then then : {Then::stops, Then::pauses}) {
+        const auto off = the_next_30_milliseconds(then);
+        EXPECT_GT(peak(milliseconds(off, 0, 1)), peak(milliseconds(on, 0, 1)) / 2);  // Not cut off, which clicks.
+        EXPECT_LT(peak(milliseconds(off, 15, 30)), 0.0001);
+    }
 }
 
 TEST(Mixer, ATrackThatStartsAfreshRisesFromSilence) {
@@ -110,7 +121,7 @@ TEST(Mixer, ATrackThatStartsAfreshRisesFromSilence) {
     speaker.mixer->start(speaker.voice, Sound::music_legend, true, 1, 1);
     const auto heard = speaker.listen(30);
     EXPECT_LT(std::abs(heard.front()), 0.002);
-    EXPECT_GT(peak(std::span(heard).subspan(441, 441)), 0.02);
+    EXPECT_GT(peak(milliseconds(heard, 10, 20)), 0.02);
 }
 
 }  // namespace
