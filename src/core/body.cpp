@@ -117,9 +117,10 @@ double Body::ahead() const {
 
 bool Body::wall_ahead() const {
     if (velocity.x() == 0) return false;
+    // From its top down to its feet: the picture of a large chip reaches below them, into the floor it lies on.
     const Box body = box();
     const int column = whole(ahead());
-    return in_box<block>({column, body.top, column, body.bottom});
+    return in_box<block>({column, body.top, column, std::clamp(whole(y), body.top, body.bottom)});
 }
 
 bool Body::ledge_ahead() const {

@@ -16,6 +16,7 @@ public:
     virtual ~Mixer() = default;
 
     virtual void start(Voice voice, SoundId sound, bool looped, double pitch, double gain) = 0;
+    /// Stopping and pausing take a few milliseconds of fading, so that nothing clicks.
     virtual void stop(Voice voice) = 0;
     virtual void set_pitch(Voice voice, double pitch) = 0;
     /// From its present gain, in real time, replacing any fade that runs. At once for 0 milliseconds.

@@ -60,11 +60,16 @@ TEST_F(AudioBake, EffectsAreLevelUnlessTheyAskNotToBe) {
     EXPECT_NEAR(effect("at 0 0 synth .3 square 900\nlevel -6").loudness(0.1) / tone, 0.5, 0.01);
 }
 
-TEST_F(AudioBake, LoopedEffectIsEvenAcrossItsSeam) {
-    const Wave wave = effect("at 0 0 synth .6 sine 1000 | fade t .1 .6 .1\nloop .5");
-    ASSERT_EQ(wave.seconds(), 0.5);
-    EXPECT_NEAR(peak_of(wave, 0, 0.002), wave.peak(), 0.005);
-    EXPECT_NEAR(peak_of(wave, 0.498, 0.5), wave.peak(), 0.005);
+TEST_F(AudioBake, LoopedEffectIsEvenAcrossItsSeamAndStartsFromNothing) {
+    // The second tone is at its crest where the loop would begin.
+    for (const std::string tone : {"sine 1000", "sine 300 0 25"}) {
+        SCOPED_TRACE(tone);
+        const Wave wave = effect("at 0 0 synth .6 " + tone + " | fade t .1 .6 .1\nloop .5");
+        ASSERT_EQ(wave.seconds(), 0.5);
+        EXPECT_NEAR(peak_of(wave, 0, 0.004), wave.peak(), 0.01);
+        EXPECT_NEAR(peak_of(wave, 0.496, 0.5), wave.peak(), 0.01);
+        EXPECT_LT(std::abs(wave.samples.front()), wave.peak() / 50);
+    }
 }
 
 TEST_F(AudioBake, TrackEndsOnItsLastBarLineAndRingsOnOverItsBeginning) {

@@ -1,7 +1,10 @@
 #include "core/effects/effects.h"
 
 #include "core/contracts/enemy.h"
+#include "core/effects/remains.h"
 #include "items/services.h"
+#include "sprites/core/effects.h"
+#include "sprites/items/shots.h"
 #include "support/play.h"
 
 namespace acornaut {
@@ -75,6 +78,36 @@ TEST(Bubbles, BurstAtOnceOutOfWater) {
     play.game.create(type_of<bubbles>(), {200, 150});
     play.run(1);
     EXPECT_FALSE(play.game.exists<bubbles>());
+}
+
+TEST(Debris, SlidesOnAFlatFloorWithoutTakingItForAWall) {
+    // A spent acorn and a large chip of ice, each tossed along the floor and then at a wall.
+    const std::pair<SpriteId, double> pieces[]{{Sprite::s_eikeltje, 1}, {Sprite::s_icepixel, 1.5}};
+    for (const auto& [sprite, scale] : pieces) {
+        SCOPED_TRACE(sprite->name);
+        Play play(TestRoom().fill<block>({256, 160}, 16, 48));
+        const auto toss = [&](Point at, double speed) -> eikel_bounce& {
+            auto& piece = play.game.create<eikel_bounce>(at);
+            piece.sprite = sprite;
+            piece.set_scale(scale);
+            piece.velocity.set(speed, -1);
+            return piece;
+        };
+        auto& piece = toss({200, 200}, -3);
+        int turns = 0;
+        for (int frame = 0; frame < 60 && play.game.count<eikel_bounce>(); ++frame) {
+            const double before = piece.velocity.x();
+            play.run(1);
+            if (play.game.count<eikel_bounce>() && piece.velocity.x() * before < 0) ++turns;
+        }
+        EXPECT_EQ(turns, 0);
+        EXPECT_LE(play.heard(Sound::sound_bumpsmall), sprite == Sprite::s_eikeltje ? 3 : 0);
+
+        const int before = play.heard(Sound::sound_bumpsmall);
+        auto& thrown = toss({230, 200}, 4);
+        ASSERT_TRUE(play.until([&] { return thrown.velocity.x() < 0; }, {}, 30));
+        EXPECT_GE(play.heard(Sound::sound_bumpsmall), before + 1);
+    }
 }
 
 }  // namespace

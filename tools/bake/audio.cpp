@@ -14,8 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Change this when the same source should give a different result, or the cache will answer with the old one.
-constexpr const char* method = "audio 2\n";
+/// Change these when the same source should give a different result, or the cache will answer with the old one.
+constexpr const char* track_method = "audio 2\n";
+constexpr const char* effect_method = "audio 4\n";
 
 constexpr double music_db = -22;
 
@@ -35,6 +36,7 @@ BakedSound bake_sound(const fs::path& source, const Oven& oven, OutputFolder& ou
     const std::string extension = is_music ? ".ogg" : ".wav";
     if (!is_identifier(name)) throw ContentError(source, 1, "the file's name must be fit for a name in code");
 
+    const std::string method = is_music ? track_method : effect_method;
     const fs::path result = oven.result_of(method + extension + read_file(source), [&](const fs::path& folder) {
         const fs::path workshop = folder / "workshop";
         fs::create_directory(workshop);

@@ -34,7 +34,7 @@ Listener::~Listener() = default;
 Mixer* Listener::mixer() const { return mixer_.get(); }
 
 void Listener::hear_frame(int frames_per_second) {
-    const int samples = rate / std::max(1, frames_per_second);
+    const int samples = samples_a_frame(frames_per_second);
     const std::size_t at = heard_.size();
     heard_.resize(at + std::size_t(samples) * channels);
     alcRenderSamplesSOFT(device_, &heard_[at], samples);
@@ -74,6 +74,42 @@ void Listener::save() const {
     const auto [peak, rms, clipped] = loudness();
     std::cerr << "heard " << seconds() << " s: peak " << peak << ", rms " << rms << ", " << clipped
               << " samples clipped\n";
+}
+
+SoundLog::SoundLog(std::ostream& out, Mixer* speakers) : out_(out), speakers_(speakers) {
+    out_ << "frame,ms,event,sound,voice,pitch,gain\n";
+}
+
+void SoundLog::start(Voice voice, SoundId sound, bool looped, double pitch, double gain) {
+    sounding_[voice] = sound;
+    out_ << frame << ',' << std::lround(seconds * 1000) << ',' << (looped ? "loop" : "play") << ',' << sound->name
+         << ',' << int(voice) << ',' << pitch << ',' << gain << '\n';
+    if (speakers_) speakers_->start(voice, sound, looped, pitch, gain);
+}
+
+void SoundLog::stop(Voice voice) {
+    if (const auto found = sounding_.find(voice); found != sounding_.end()) {
+        out_ << frame << ',' << std::lround(seconds * 1000) << ",stop," << found->second->name << ',' << int(voice)
+             << ",,\n";
+        sounding_.erase(found);
+    }
+    if (speakers_) speakers_->stop(voice);
+}
+
+void SoundLog::set_pitch(Voice voice, double pitch) {
+    if (speakers_) speakers_->set_pitch(voice, pitch);
+}
+
+void SoundLog::fade(Voice voice, double gain, double milliseconds) {
+    if (const auto found = sounding_.find(voice); found != sounding_.end()) {
+        out_ << frame << ',' << std::lround(seconds * 1000) << ",fade," << found->second->name << ',' << int(voice)
+             << ',' << ',' << gain << '\n';
+    }
+    if (speakers_) speakers_->fade(voice, gain, milliseconds);
+}
+
+void SoundLog::set_paused(Voice voice, bool paused) {
+    if (speakers_) speakers_->set_paused(voice, paused);
 }
 
 }  // namespace acornaut::lab

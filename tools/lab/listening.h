@@ -2,7 +2,10 @@
 #pragma once
 
 #include <AL/alc.h>
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,7 @@ public:
     Mixer* mixer() const;
     /// Hears the time of one frame at the game's speed.
     void hear_frame(int frames_per_second);
+    static int samples_a_frame(int frames_per_second) { return rate / std::max(1, frames_per_second); }
     struct Loudness {
         double peak = 0, rms = 0;
         long clipped = 0;  ///< Samples beyond full scale.
@@ -41,6 +45,27 @@ private:
     ALCdevice* device_;
     std::unique_ptr<host::OpenAlMixer> mixer_;
     std::vector<float> heard_;
+};
+
+/// Tells of every sound as it starts and stops, a line each, and passes it on to the speakers, if any.
+class SoundLog final : public Mixer {
+public:
+    SoundLog(std::ostream& out, Mixer* speakers);
+
+    /// The frame that the lines name, and where it begins in what is heard.
+    int frame = 0;
+    double seconds = 0;
+
+    void start(Voice voice, SoundId sound, bool looped, double pitch, double gain) override;
+    void stop(Voice voice) override;
+    void set_pitch(Voice voice, double pitch) override;
+    void fade(Voice voice, double gain, double milliseconds) override;
+    void set_paused(Voice voice, bool paused) override;
+
+private:
+    std::ostream& out_;
+    Mixer* speakers_;
+    std::map<Voice, SoundId> sounding_;
 };
 
 }  // namespace acornaut::lab

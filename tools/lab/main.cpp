@@ -51,6 +51,8 @@ constexpr Command commands[]{
     --at X,Y                             starts the hero there
     --save FILE                          keeps the save file there instead of in memory
     --listen OUT.wav                     hears the run through the sound device's loopback and keeps it
+    --sounds OUT.csv                     writes each sound's start, stop and fade, with its frame and its time in
+                                         the run: frame,ms,event,sound,voice,pitch,gain
     --window WIDTH,HEIGHT  --quality low|med|high  --touch
     --draft                              leaves out the lines of the room that cannot be loaded)"},
     {"pilot", pilot_command, R"(ROUTE... [--seed S] [--record FILE] [--at X,Y] [--without TYPE]...

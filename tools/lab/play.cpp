@@ -1,4 +1,5 @@
 // A run with scripted keys, and pictures of it.
+#include <fstream>
 #include <iostream>
 
 #include "core/hero/hero.h"
@@ -111,6 +112,7 @@ int play_command(Arguments& arguments) {
     const auto quality = take_quality(arguments);
     const auto save = arguments.option("--save");
     const auto listen = arguments.option("--listen");
+    const auto sounds = arguments.option("--sounds");
     Input input{.display = take_display(arguments)};
 
     LabRooms rooms;
@@ -122,8 +124,15 @@ int play_command(Arguments& arguments) {
     host::IniFile file(save.value_or(""));
     std::optional<Listener> ears;
     if (listen) ears.emplace(*listen);
+    std::ofstream sound_file;
+    if (sounds) sound_file.open(*sounds);
+    if (sounds && !sound_file) throw std::runtime_error("could not write " + *sounds);
+    std::optional<SoundLog> sound_log;
+    if (sounds) sound_log.emplace(sound_file, ears ? ears->mixer() : nullptr);
     Game game({.rooms = &rooms,
-               .mixer = ears ? ears->mixer() : nullptr,
+               .mixer = sound_log ? &*sound_log
+                        : ears    ? ears->mixer()
+                                  : nullptr,
                .storage = save ? &file : nullptr,
                .touch_screen = touch},
               seed);
@@ -137,9 +146,12 @@ int play_command(Arguments& arguments) {
     if (trace) std::cout << "frame,room,x,y,health,lives,money\n";
     for (int frame = 0; frame <= frames && !game.has_quit(); ++frame) {
         if (frame > 0) {
+            if (sound_log) sound_log->frame = frame;
             input.down = frame <= std::ssize(keys) ? keys[frame - 1] : KeySet{};
             game.advance(input);
             if (ears) ears->hear_frame(game.frames_per_second);
+            if (sound_log)
+                sound_log->seconds += double(Listener::samples_a_frame(game.frames_per_second)) / Listener::rate;
             notices.take(game.notices);
             if (const Hero* awake = game.first<Hero>()) hero = awake->position();
             if (trace) print_trace(frame, game, hero);

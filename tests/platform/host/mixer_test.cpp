@@ -2,6 +2,8 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 #include <gtest/gtest.h>
+#include <ranges>
+#include <span>
 
 #include "platform/host/content_folder.h"
 #include "platform/host/openal_mixer.h"
@@ -73,6 +75,53 @@ TEST(Mixer, MusicOutlastsAStallAndItsOwnEndButKeepsAPause) {
     EXPECT_LT(loudness(speaker.listen(100)), 0.0001);
     speaker.mixer->set_paused(speaker.voice, false);
     EXPECT_GT(loudness(speaker.listen(500)), 0.005);
+}
+
+double peak(std::span<const float> heard) {
+    return std::ranges::max(heard | std::views::transform([](float sample) { return std::abs(sample); }));
+}
+
+std::span<const float> milliseconds(std::span<const float> heard, int from, int to) {
+    return heard.subspan(std::size_t(from * Loopback::rate / 1000), std::size_t((to - from) * Loopback::rate / 1000));
+}
+
+TEST(Mixer, AVoiceThatStopsOrPausesFadesOutAtOnceInsteadOfClicking) {
+    enum class Then { plays_on, stops, pauses };
+    const auto the_next_30_milliseconds = [](Then then) {
+        Loopback speaker;
+        speaker.mixer->start(speaker.voice, Sound::sound_microwave, true, 1, 1);  // A smooth hum.
+        speaker.listen(200);
+        if (then == Then::stops) {
+            speaker.mixer->stop(speaker.voice);
+            speaker.mixer->fade(speaker.voice, 1, 0);  // Too late.
+        }
+        if (then == Then::pauses) speaker.mixer->set_paused(speaker.voice, true);
+        auto heard = speaker.listen(30);
+        if (then != Then::plays_on) {
+            EXPECT_LT(peak(speaker.listen(300)), 0.0001);
+        }
+        if (then == Then::pauses) {
+            speaker.mixer->set_paused(speaker.voice, false);
+            const auto again = speaker.listen(60);
+            EXPECT_LT(std::abs(again.front()), peak(milliseconds(again, 30, 60)) / 20);  // It rises again.
+        }
+        return heard;
+    };
+    const auto on = the_next_30_milliseconds(Then::plays_on);
+    for (const Then then : {Then::stops, Then::pauses}) {
+        const auto off = the_next_30_milliseconds(then);
+        EXPECT_GT(peak(milliseconds(off, 0, 1)), peak(milliseconds(on, 0, 1)) / 2);  // Not cut off, which clicks.
+        EXPECT_LT(peak(milliseconds(off, 15, 30)), 0.0001);
+    }
+}
+
+TEST(Mixer, ATrackThatStartsAfreshRisesFromSilence) {
+    // The beginning of this one carries what rings over from its end.
+    Loopback speaker;
+    speaker.mixer->start(speaker.voice, Sound::music_legend, true, 1, 1);
+    const auto heard = speaker.listen(30);
+    EXPECT_LT(std::abs(heard.front()), 0.002);
+    EXPECT_GT(peak(milliseconds(heard, 10, 20)), 0.02);
 }
 
 }  // namespace

@@ -118,7 +118,12 @@ public:
 
     Wave finish() {
         mix_.cut_below(Wave::lowest_hertz);
-        loop_seconds_ ? mix_.fold(*loop_seconds_) : mix_.trim();
+        if (loop_seconds_) {
+            mix_.fold(*loop_seconds_);
+            mix_.begin_at_crossing();
+        } else {
+            mix_.trim();
+        }
         mix_.level(effect_db, loudness_window_seconds);
         mix_.amplify(amplitude(level_db_));
         return mix_;

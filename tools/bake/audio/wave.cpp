@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <numbers>
+#include <optional>
 #include <stdexcept>
 
 #include "bake/audio/program.h"
@@ -127,6 +128,21 @@ void Wave::fold(double loop_seconds) {
     const std::size_t length = index_at(loop_seconds);
     for (std::size_t i = length; i < samples.size(); ++i) samples[i % length] += samples[i];
     samples.resize(length);
+}
+
+void Wave::begin_at_crossing() {
+    // Of the crossings in its first stretch, the gentlest: a steep one starts as sharply as a step.
+    const auto at = [&](std::size_t frame) { return samples[frame * channels]; };
+    const std::size_t frames = samples.size() / channels, searched = std::min(frames, index_at(0.05) / channels);
+    std::optional<std::size_t> best;
+    double gentlest = 0;
+    for (std::size_t i = 0; i + 1 < searched; ++i) {
+        if ((at(i) < 0) == (at(i + 1) < 0) && at(i) != 0) continue;
+        const std::size_t nearer = std::abs(at(i)) <= std::abs(at(i + 1)) ? i : i + 1;
+        const double slope = std::abs(at(i + 1) - at(i)) + std::abs(at(nearer));
+        if (!best || slope < gentlest) best = nearer, gentlest = slope;
+    }
+    if (best) std::ranges::rotate(samples, samples.begin() + std::ptrdiff_t(*best * channels));
 }
 
 void Wave::trim() {

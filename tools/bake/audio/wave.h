@@ -37,6 +37,8 @@ struct Wave {
     void mix_in(const Wave& other, double start_seconds);
     /// Makes a seamless loop: what rings on after `loop_seconds` is heard over the beginning.
     void fold(double loop_seconds);
+    /// Turns a loop round so that it begins where its wave crosses zero: started from silence, it does not click.
+    void begin_at_crossing();
     /// Drops the silence at the end, and rounds both ends so that they do not click.
     void trim();
 
