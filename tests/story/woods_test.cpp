@@ -1,4 +1,5 @@
 #include "core/contracts/movie.h"
+#include "core/speech/dialog.h"
 #include "core/terrain/blocks.h"
 #include "enemies/fields/frog.h"
 #include "sprites/story/woods/microwave.h"
@@ -97,6 +98,14 @@ TEST(WitchsCurse, TheOvenFallsThroughOneWayFloorsAndLandsOnlyOnSolidGround) {
     EXPECT_TRUE(oven.grounded());
     EXPECT_EQ(oven.y, TestRoom::floor_y) << "the one-way floor held it up";
     EXPECT_EQ(play.heard(Sound::sound_bumpsmall), 1);
+}
+
+TEST(LeavingTheWoods, TheBossBeginsToTalkTwoSecondsIntoTheRoom) {
+    Play play(Room::Level_4cs2);
+    play.run(59);
+    EXPECT_FALSE(play.game.exists<dialog>());
+    play.run(1);
+    EXPECT_TRUE(play.game.exists<dialog>()) << "the scene's clock starts with the room, not with its first step";
 }
 
 TEST(LeavingTheWoods, TheTourEndsInTheMountainsEvenWithoutTheFrogWhichTheTallyNeverCounts) {
