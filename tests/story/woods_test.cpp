@@ -86,6 +86,27 @@ TEST(WitchsCurse, TheOvenHumsHarmlesslyWhenDryButOnceWetItShortCircuitsEvenOnDry
     EXPECT_TRUE(play.hero().in_control());
 }
 
+TEST(WitchsCurse, TheOvenHopsFivePixelsHighDryAndElevenWet) {
+    for (const bool wet : {false, true}) {
+        Play play;
+        play.hero().take_over();
+        play.hero().hide();
+        Microwave& oven = play.game.create<Microwave>({200, TestRoom::floor_y});
+        oven.active = 1;
+        oven.water = wet;  // it never dries
+        play.run(2);
+        ASSERT_TRUE(oven.grounded());
+        play.tap(Key::space);
+        double top = oven.y;
+        for (int frame = 0; frame < 40 && !oven.grounded(); ++frame) {
+            top = std::min(top, oven.y);
+            play.run(1);
+        }
+        EXPECT_TRUE(oven.grounded());
+        EXPECT_NEAR(TestRoom::floor_y - top, wet ? 11 : 5, 1e-9) << (wet ? "wet" : "dry");
+    }
+}
+
 TEST(WitchsCurse, TheOvenFallsThroughOneWayFloorsAndLandsOnlyOnSolidGround) {
     constexpr Point above{200, TestRoom::floor_y - 96};
     Play play(TestRoom().fill<owblock>({176, TestRoom::floor_y - 48}, 64));
