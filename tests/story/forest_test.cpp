@@ -1,4 +1,5 @@
 #include "bosses/chase/destroyer.h"
+#include "story/fields/crystal.h"
 #include "support/play.h"
 
 namespace acornaut {
@@ -83,6 +84,19 @@ TEST(Destroyer, HoversBehindTheHeroWithItsChainAndKillsByTouch) {
     play.hero().move_to(robot.beside(0, 10));
     play.run(1);
     EXPECT_EQ(play.global.health, 0);
+}
+
+TEST(OldMansHut, TheCrystalShrinksToNothingJustAsItReachesTheHero) {
+    Play play(Room::Level_2cs2);
+    // The hermit comes and goes in a puff with the same sound.
+    ASSERT_TRUE(play.read_until([&] { return play.heard(Sound::sound_burn) == 2; }, {}, 6000));
+    double last_seen = 1;
+    for (int frame = 0; frame < 40 && play.game.exists<Crystalitem>(); ++frame) {
+        last_seen = play.game.first<Crystalitem>()->scale_x;
+        play.run(1);
+    }
+    EXPECT_FALSE(play.game.exists<Crystalitem>());
+    EXPECT_NEAR(last_seen, 0, 1e-9) << "twenty-five steps of 0.04";
 }
 
 }  // namespace

@@ -177,6 +177,21 @@ TEST(Mountains, TheTimeKeeperMendsTheHeroToFullHealthWhateverHeHad) {
     }
 }
 
+TEST(Mountains, TheTimelineSpringsTheHeroUpAndComesBackToItsHeight) {
+    // With him on it, it dips 1 px a step for five steps and rises 2 px a step for five, and then tosses him; it dips
+    // back alone for five more. What it gave, it takes back exactly.
+    Play play(Room::Level_5tk);
+    ASSERT_TRUE(play.read_until([&] { return !play.game.exists<dialog>() && play.hero().y > 208; }, {}, 3000));
+    double lowest = 0, left_from = 0;
+    for (int frame = 0; frame < 40 && play.hero().velocity.y() >= 0; ++frame) {
+        lowest = std::max(lowest, play.hero().y);
+        left_from = play.hero().y;
+        play.run(1);
+    }
+    EXPECT_EQ(lowest, 213);
+    EXPECT_EQ(left_from, 203);
+}
+
 TEST(Mountains, TheFreeSkierLeapsGapsUnlessMarkedAndHopsUpSteps) {
     const auto slope = [](bool marked) {
         TestRoom room(Room::Level_5e, 1280);

@@ -1,4 +1,5 @@
 #include "core/contracts/movie.h"
+#include "core/speech/dialog.h"
 #include "core/terrain/blocks.h"
 #include "enemies/fields/frog.h"
 #include "sprites/story/woods/microwave.h"
@@ -85,6 +86,27 @@ TEST(WitchsCurse, TheOvenHumsHarmlesslyWhenDryButOnceWetItShortCircuitsEvenOnDry
     EXPECT_TRUE(play.hero().in_control());
 }
 
+TEST(WitchsCurse, TheOvenHopsFivePixelsHighDryAndElevenWet) {
+    for (const bool wet : {false, true}) {
+        Play play;
+        play.hero().take_over();
+        play.hero().hide();
+        Microwave& oven = play.game.create<Microwave>({200, TestRoom::floor_y});
+        oven.active = 1;
+        oven.water = wet;  // it never dries
+        play.run(2);
+        ASSERT_TRUE(oven.grounded());
+        play.tap(Key::space);
+        double top = oven.y;
+        for (int frame = 0; frame < 40 && !oven.grounded(); ++frame) {
+            top = std::min(top, oven.y);
+            play.run(1);
+        }
+        EXPECT_TRUE(oven.grounded());
+        EXPECT_NEAR(TestRoom::floor_y - top, wet ? 11 : 5, 1e-9) << (wet ? "wet" : "dry");
+    }
+}
+
 TEST(WitchsCurse, TheOvenFallsThroughOneWayFloorsAndLandsOnlyOnSolidGround) {
     constexpr Point above{200, TestRoom::floor_y - 96};
     Play play(TestRoom().fill<owblock>({176, TestRoom::floor_y - 48}, 64));
@@ -97,6 +119,14 @@ TEST(WitchsCurse, TheOvenFallsThroughOneWayFloorsAndLandsOnlyOnSolidGround) {
     EXPECT_TRUE(oven.grounded());
     EXPECT_EQ(oven.y, TestRoom::floor_y) << "the one-way floor held it up";
     EXPECT_EQ(play.heard(Sound::sound_bumpsmall), 1);
+}
+
+TEST(LeavingTheWoods, TheBossBeginsToTalkTwoSecondsIntoTheRoom) {
+    Play play(Room::Level_4cs2);
+    play.run(59);
+    EXPECT_FALSE(play.game.exists<dialog>());
+    play.run(1);
+    EXPECT_TRUE(play.game.exists<dialog>()) << "the scene's clock starts with the room, not with its first step";
 }
 
 TEST(LeavingTheWoods, TheTourEndsInTheMountainsEvenWithoutTheFrogWhichTheTallyNeverCounts) {

@@ -44,12 +44,12 @@ private:
             enter(Stage::landing, 60);
         } else if (index == Stage::speaking && !talking()) {
             give_crystal();
-        } else if (index == Stage::giving) {
-            crystal().set_scale(crystal().scale_x - 0.05);
         } else if (index == Stage::sailing && hero().x > 512) {
             global().save.clear();
             world().go_to(Room::Level_3cs2);
         }
+        // From the very step it sets off in: twenty steps take it down to nothing as it reaches him.
+        if (index == Stage::giving) crystal().set_scale(crystal().scale_x - 0.05);
     }
 
     void on_beat() override {

@@ -135,12 +135,14 @@ class cs_oldmanhut final : public Scene<HutStage> {
         fade_pictures();
         if (index == shattering) {
             for (Crystalitem& crystal : each<Crystalitem>()) crystal.rotation += 30;
-        } else if (index == vanishing) {
+        }
+        if (!talking()) after_words();
+        // From the very step it sets off in: twenty-five steps take it down to nothing as it reaches him.
+        if (index == vanishing) {
             for (Crystalitem& crystal : each<Crystalitem>()) {
                 if (above(crystal.scale_x, 0)) crystal.set_scale(crystal.scale_x - 0.04);
             }
         }
-        if (!talking()) after_words();
     }
 
     void fade_pictures() {

@@ -73,8 +73,11 @@ class cs_timekeeper1 final : public Scene<Audience> {
             case Audience::clocks_appear: return show_clocks();
             case Audience::face_appears: return turn_into_face();
             case Audience::greeting:
-                if (!talking()) enter(Audience::line_dips, 5);
-                return;
+                if (talking()) return;
+                // It dips from the very step in which he has heard the keeper out: five steps down, five up at
+                // twice the pace and five down again leave the line as it was.
+                enter(Audience::line_dips, 5);
+                [[fallthrough]];
             case Audience::line_dips: return sag(1, true);
             case Audience::line_springs: return sag(-2, true);
             case Audience::line_settles: return sag(1, false);

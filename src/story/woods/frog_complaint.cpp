@@ -65,6 +65,8 @@ enum class TourStage {
 };
 
 class cs_level42 final : public Scene<TourStage> {
+    void on_create() override { enter(TourStage::setting_out, 60); }
+
     void set_up() override {
         // The frog plays a part here, and no player can beat it: the next world's tally must not count it.
         controller().enemycount = 0;
@@ -72,7 +74,6 @@ class cs_level42 final : public Scene<TourStage> {
         walk_on();
         controller().viewobject = mole;
         hide_hero();
-        enter(TourStage::setting_out, 60);
     }
 
     void direct() override {

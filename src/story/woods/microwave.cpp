@@ -37,8 +37,13 @@ void Microwave::on_timer(TimerId timer) {
 
 void Microwave::on_step() {
     if (!water) track_water();  // It never dries.
-    if (!touching<block>(0, 1)) pos = Pos::air;
-    gravity = grounded() ? 0 : water ? 0.2 : 0.5;
+    // Still on the block in the frame after a hop, it keeps the weight it had on the ground: none.
+    if (!touching<block>(0, 1)) {
+        pos = Pos::air;
+        gravity = water ? 0.2 : 0.5;
+    } else if (grounded()) {
+        gravity = 0;
+    }
     if (water) velocity.cap_fall(1);
     if (velocity.x() != 0 && touching<block>(velocity.x() + 2 * sign(velocity.x()), 0)) velocity.set_x(0);
 }
