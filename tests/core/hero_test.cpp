@@ -262,6 +262,24 @@ TEST(Hero, WalksAndJumpsByTouch) {
     EXPECT_EQ(play.hero().x, 156);
 }
 
+TEST(Window, AResizeOfEitherSideRefitsThePictureAndThePadAndDropsWhatIsHeld) {
+    Play play(TestRoom(), {.touch_screen = true});
+    play.run(10, Key::right);
+    const double walked_to = play.hero().x;
+    ASSERT_GT(walked_to, 96);
+
+    // Only the height changes.
+    play.input.display = {.size = {960, 540}, .picture_corner = {120, 0}, .picture_size = {720, 540}};
+    play.run(20, Key::right);
+    EXPECT_EQ(play.game.picture_size, Point(720, 540));
+    EXPECT_NEAR(play.hero().x, walked_to, 8) << "the key held through the resize counts no more";
+
+    // Above the pad zone of the window before, inside the new one, right of the pad's new centre.
+    play.input.fingers[0] = {.down = true, .at = {280, 340}};
+    play.run(10);
+    EXPECT_GT(play.hero().x, walked_to + 20);
+}
+
 TEST(Camera, FollowsTheHeroWithADeadZoneAndStaysInTheRoom) {
     Play play(TestRoom(Room::Level_practice, 1280, 480)
                   .hero_at({160, 464})

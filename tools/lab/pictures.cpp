@@ -39,6 +39,10 @@ void Page::paste(SDL_Surface& picture, int left, int top) {
     SDL_BlitSurface(&picture, nullptr, &renderer_.target(), &place);
 }
 
+void Page::paste(SDL_Surface& picture, SDL_Rect place) {
+    SDL_SoftStretchLinear(&picture, nullptr, &renderer_.target(), &place);
+}
+
 void Page::save(const std::filesystem::path& out) const { save_png(renderer_.target(), out); }
 
 }  // namespace acornaut::lab

@@ -29,6 +29,8 @@ public:
     Page(int width, int height);
 
     void paste(SDL_Surface& picture, int left, int top);
+    /// Shrunk or stretched to fill `place`.
+    void paste(SDL_Surface& picture, SDL_Rect place);
     const Painter& painter() const { return painter_; }
     void save(const std::filesystem::path& out) const;
 

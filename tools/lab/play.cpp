@@ -25,8 +25,11 @@ std::pair<std::string, std::string> when_and_where(const std::string& text) {
 /// Several shots on one page, each with its frame and the hero's place.
 class ContactStrip {
 public:
-    ContactStrip(const std::vector<int>& first_step_count, std::string out)
-        : first_(first_step_count[0]),
+    /// `as_in_window`: each shot is the whole window of the run, shrunk to fit, so that the touch controls, which
+    /// stand where that window puts them, are seen; else the view alone, drawn at the shot's size.
+    ContactStrip(const std::vector<int>& first_step_count, std::string out, bool as_in_window)
+        : as_in_window_(as_in_window),
+          first_(first_step_count[0]),
           step_(std::max(1, first_step_count[1])),
           count_(std::clamp(first_step_count[2], 1, most_shots)),
           columns_(count_ <= 4   ? std::min(count_, 2)
@@ -44,7 +47,15 @@ public:
         if (frame < first_ || frame > last_frame() || (frame - first_) % step_ != 0) return;
         const int index = (frame - first_) / step_;
         const int left = index % columns_ * (shot_.x + gap), top = index / columns_ * (shot_.y + caption);
-        page_.paste(camera.shoot(game, host::display_for(shot_)), left, top + caption);
+        if (as_in_window_) {
+            const Point window = game.display.size;
+            const double shrink = std::min(shot_.x / window.x, shot_.y / window.y);
+            const int width = whole(window.x * shrink), height = whole(window.y * shrink);
+            page_.paste(camera.shoot(game, game.display),
+                        {left + (shot_.x - width) / 2, top + caption + (shot_.y - height) / 2, width, height});
+        } else {
+            page_.paste(camera.shoot(game, host::display_for(shot_)), left, top + caption);
+        }
 
         std::string label = "frame " + std::to_string(frame) + "   " + std::string(name_of(game.room()));
         if (const Hero* hero = game.first<Hero>()) {
@@ -58,6 +69,7 @@ public:
 private:
     static constexpr int gap = 4, caption = 18, most_shots = 64;
 
+    bool as_in_window_;
     int first_, step_, count_, columns_;
     SDL_Point shot_;
     Page page_;
@@ -99,21 +111,22 @@ int play_command(Arguments& arguments) {
         const auto [when, out] = when_and_where(text);
         frames_needed = std::max(frames_needed, shots.emplace(whole_number(when), out)->first);
     }
+    const bool trace = arguments.flag("--trace"), touch = arguments.flag("--touch"), draft = arguments.flag("--draft");
+    Input input{.display = take_display(arguments)};
     std::optional<ContactStrip> strip;
     if (const auto text = arguments.option("--strip")) {
         const auto [when, out] = when_and_where(*text);
-        strip.emplace(Arguments({"--strip", when}).numbers("--strip", 3), out);
+        strip.emplace(Arguments({"--strip", when}).numbers("--strip", 3), out,
+                      touch || input.display.size != Display().size);
         frames_needed = std::max(frames_needed, strip->last_frame());
     }
     const int frames = arguments.number("--frames", frames_needed > 0 || !shots.empty() ? frames_needed : shortest_run);
     const int seed = arguments.number("--seed", 1);
-    const bool trace = arguments.flag("--trace"), touch = arguments.flag("--touch"), draft = arguments.flag("--draft");
     const auto start = arguments.numbers("--at", 2);
     const auto quality = take_quality(arguments);
     const auto save = arguments.option("--save");
     const auto listen = arguments.option("--listen");
     const auto sounds = arguments.option("--sounds");
-    Input input{.display = take_display(arguments)};
 
     LabRooms rooms;
     std::vector<std::string> skipped;

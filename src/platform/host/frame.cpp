@@ -10,9 +10,12 @@ Display display_for(SDL_Point window_size) {
             .picture_size = {width, height}};
 }
 
+int picture_scale(const World& world, const Display& display) {
+    return baked_scale_for(std::min(world.picture_size.y, display.picture_size.y) / View::height);
+}
+
 void draw_frame(const World& world, const Display& display, Renderer& renderer) {
-    const double rows = std::min(world.picture_size.y, display.picture_size.y);
-    renderer.begin_picture({View::width, View::height}, baked_scale_for(rows / View::height));
+    renderer.begin_picture({View::width, View::height}, picture_scale(world, display));
     world.draw(renderer);
 
     const Point corner = display.picture_corner, size = display.picture_size;

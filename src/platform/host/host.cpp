@@ -78,14 +78,17 @@ void Host::draw(const World& world) {
 
     Renderer& renderer = window_.renderer();
     const auto start = Clock::now();
-    if (rooms_drawn_ != world.rooms_entered()) preload_frame(world, world.display, renderer);
+    // A new room, or a window resized so far that it wants the sheets of another scale, loads them all at once.
+    const Drawn now{world.rooms_entered(), picture_scale(world, world.display),
+                    baked_scale_for(world.display.picture_size.y / View::height)};
+    if (drawn_ != now) preload_frame(world, world.display, renderer);
     draw_frame(world, world.display, renderer);
     notices_.draw(renderer, world.display);
     seconds_a_picture_ = std::lerp(seconds_a_picture_, seconds_in(Clock::now() - start), weight_of_latest);
     renderer.present();
 
-    // After the new room's first picture, so that what two rooms share is not loaded again.
-    if (std::exchange(rooms_drawn_, world.rooms_entered()) != world.rooms_entered()) renderer.trim_sheets();
+    // After the first picture, so that what two rooms or two scales share is not loaded again.
+    if (std::exchange(drawn_, now) != now) renderer.trim_sheets();
 }
 
 }  // namespace acornaut::host

@@ -32,6 +32,13 @@ private:
     void step(World& world);
     void draw(const World& world);
 
+    /// What decides which sheets a picture needs, besides what it shows: the room, and the scales it is drawn at.
+    struct Drawn {
+        long rooms_entered = 0;
+        int picture_scale = 0, overlay_scale = 0;
+        friend bool operator==(const Drawn&, const Drawn&) = default;
+    };
+
     HostOptions options_;
     std::filesystem::path content_;
     Window window_;
@@ -40,7 +47,7 @@ private:
     RoomFiles rooms_;
     Controls controls_;
     NoticeBoard notices_;
-    long rooms_drawn_ = 0;
+    Drawn drawn_;
     double seconds_a_picture_ = 0.001;  ///< A running mean.
 };
 
