@@ -400,14 +400,16 @@ TEST(Rasterise, AStampThatMayTakeAnyTurnIsRoundedOnlyByAFewStepsAndPixels) {
         }
     }
 
-    // A sheared stamp is no picture turned and stretched: it is drawn the exact way.
+    // A sheared stamp is no picture turned and stretched: it is drawn the exact way, the second time too.
     Stamp sheared{source, {10.2, 4.4}, {30.5, 8.1}, {-2.2, 20.3}, colour::white, 1, false};
     SDL_FillRect(exact.get(), nullptr, 0x406080);
-    SDL_FillRect(rounded.get(), nullptr, 0x406080);
     rasterise(sheet, sheared, *exact);
     sheared.any_turn = true;
-    rasterise(sheet, sheared, *rounded);
-    EXPECT_EQ(std::memcmp(rounded->pixels, exact->pixels, bytes), 0);
+    for (int time = 0; time < 2; ++time) {
+        SDL_FillRect(rounded.get(), nullptr, 0x406080);
+        rasterise(sheet, sheared, *rounded);
+        EXPECT_EQ(std::memcmp(rounded->pixels, exact->pixels, bytes), 0) << "drawn " << time + 1 << " times";
+    }
 }
 
 TEST(SoftwareRenderer, ADamagedPictureIsAnError) {
