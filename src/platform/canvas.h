@@ -16,6 +16,9 @@ struct Style {
     Point scale{1, 1};    ///< About the origin; negative mirrors.
     double rotation = 0;  ///< About the origin, after scaling.
     bool additive = false;
+    /// The turn is only chance, such as a puff of smoke's, and stays: a renderer may round it to a few steps, and the
+    /// size and place to whole pixels, to draw it quicker. Nobody could tell.
+    bool any_turn = false;
 };
 
 /// A colour at each corner, clockwise from the top left.

@@ -47,6 +47,7 @@ void ParticleLayer::emit(const ParticleLook& look, const Region& region, double 
             .phase = static_cast<std::int16_t>(random.between(0, wiggle_period - 1)),
             .points_ahead = look.points_ahead,
             .additive = look.additive,
+            .any_turn = look.angle.high - look.angle.low >= 360 && look.spin == 0 && !look.points_ahead,
             .brood = look.brood,
         });
     }
@@ -106,7 +107,8 @@ void ParticleLayer::draw(const Painter& room_painter) const {
                                        : one.alpha.middle + (one.alpha.death - one.alpha.middle) * (stage - 1),
                         .scale = {size * one.stretch_x, size * one.stretch_y},
                         .rotation = one.angle + (one.points_ahead ? direction_between({}, one.step) : 0),
-                        .additive = one.additive});
+                        .additive = one.additive,
+                        .any_turn = one.any_turn});
     }
 }
 

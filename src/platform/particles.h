@@ -123,6 +123,7 @@ private:
         Hues colour;
         std::int16_t age, life, frame, phase;
         bool points_ahead, additive;
+        bool any_turn;  ///< Turned at random at birth and never after.
         std::uint32_t brood;
 
         void advance();

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <numbers>
 
 namespace acornaut::host {
 namespace {
@@ -364,6 +365,16 @@ struct WhiteReading {
     int row_shift;                ///< The shift from a row of quads to the next: see `RasterSheet::quad_shift`.
 };
 
+/// A white batch's alphas, tinted and put from `out` on.
+template <bool additive, bool tinted>
+inline void put_whites(Pixel* out, const Alphas& alphas, const Lanes& tint_amounts) {
+    // Each alpha back in all four channels of its pixel, by shifts: lanes copied across a vector one by one are slow.
+    const Quads wide = __builtin_convertvector(alphas, Quads), twice = wide | wide << 8, whites = twice | twice << 16;
+    put_batch<additive, tinted>(out, widen(Pixels(__builtin_shufflevector(whites, whites, 0, 1, 2, 3))), tint_amounts);
+    put_batch<additive, tinted>(out + batch, widen(Pixels(__builtin_shufflevector(whites, whites, 4, 5, 6, 7))),
+                                tint_amounts);
+}
+
 /// The filter of one white pixel from the quad at its place, as a white batch works it out for several.
 Wide white_filtered(std::uint32_t quad, Tap column, Tap row) {
     const Wide above = mixed(Wide(quad & 255), Wide(quad >> 8 & 255), column.weight),
@@ -385,12 +396,8 @@ inline void white_batch_at(Pixel* out, Fixed x, Fixed y, const WhiteReading& sou
     const Alphas across = __builtin_convertvector(column & 255, Alphas),
                  down = __builtin_convertvector(row & 255, Alphas);
     const Alphas upper = __builtin_convertvector(quads, Alphas), lower = __builtin_convertvector(quads >> 16, Alphas);
-    const Alphas alphas = mixed(mixed(upper & 255, upper >> 8, across), mixed(lower & 255, lower >> 8, across), down);
-    // Each alpha back in all four channels of its pixel, by shifts: lanes copied across a vector one by one are slow.
-    const Quads wide = __builtin_convertvector(alphas, Quads), twice = wide | wide << 8, whites = twice | twice << 16;
-    put_batch<additive, tinted>(out, widen(Pixels(__builtin_shufflevector(whites, whites, 0, 1, 2, 3))), tint_amounts);
-    put_batch<additive, tinted>(out + batch, widen(Pixels(__builtin_shufflevector(whites, whites, 4, 5, 6, 7))),
-                                tint_amounts);
+    put_whites<additive, tinted>(
+        out, mixed(mixed(upper & 255, upper >> 8, across), mixed(lower & 255, lower >> 8, across), down), tint_amounts);
 }
 
 /// Samples a white sheet from `from` to `to` along a row, the source's places stepping from `x` and `y`, a white batch
@@ -522,6 +529,121 @@ void warp(const RasterSheet& sheet, const Stamp& stamp, const Tints& tints, bool
             }
         });
     });
+}
+
+/// Rounded turned stamps: a turn in steps of this many to the circle, and at most this many pixels to one, its width
+/// and height together less than this, lest a large stamp be kept that is seldom drawn twice. A sheet lets go of those
+/// drawn longest ago once they take more bytes than this; the crash landing's smoke keeps some 5 MiB in a window of
+/// 640 by 480.
+constexpr int turn_steps = 32;
+constexpr int most_turned_pixels = 1 << 16, most_turned_side = 1 << 10;
+constexpr std::size_t most_turned_bytes = std::size_t(8) << 20;
+
+/// Lets go of the kept turned stamps of a sheet that were drawn longer ago than the rest.
+void forget_older_half(const RasterSheet& sheet) {
+    std::vector<std::uint64_t> drawn;
+    for (const auto& [key, turned] : sheet.turned) drawn.push_back(turned.last_drawn);
+    const auto middle = drawn.begin() + std::ssize(drawn) / 2;
+    std::ranges::nth_element(drawn, middle);
+    std::erase_if(sheet.turned, [&](const auto& entry) {
+        if (entry.second.last_drawn >= *middle) return false;
+        sheet.turned_bytes -= entry.second.bytes();
+        return true;
+    });
+}
+
+/// A turned white stamp of one tint, rounded and kept as `rasterise` says, or false if it is not a picture turned and
+/// stretched but sheared, or too small or large to keep, for `warp` to draw.
+bool put_turned(const RasterSheet& sheet, const Stamp& stamp, Pixel tint, SDL_Surface& target) {
+    const Point across = stamp.across, down = stamp.down;
+    const double width = std::hypot(across.x, across.y), height = std::hypot(down.x, down.y);
+    if (!(width >= 1 && height >= 1 && width + height < most_turned_side) ||
+        std::abs(across.x * down.x + across.y * down.y) > 1e-6 * width * height) {
+        return false;
+    }
+    const double step = 2 * std::numbers::pi / turn_steps;
+    const int turn = (int(std::lround(std::atan2(across.y, across.x) / step)) + turn_steps) % turn_steps;
+    const int wide = int(std::lround(width)),
+              high = int(std::lround(height)) * sign(across.x * down.y - across.y * down.x);
+    const Point rounded_across = Point{std::cos(turn * step), std::sin(turn * step)} * wide;
+    const Point rounded_down = Point{-rounded_across.y, rounded_across.x} * (double(high) / wide);
+    // Drawn in a box with a pixel to spare all round, whose centre is the stamp's.
+    const int box_width = int(std::ceil(std::abs(rounded_across.x) + std::abs(rounded_down.x))) + 2;
+    const int box_height = int(std::ceil(std::abs(rounded_across.y) + std::abs(rounded_down.y))) + 2;
+    if (box_width * box_height > most_turned_pixels) return false;
+
+    const SDL_Rect source = stamp.source;
+    const RasterSheet::TurnedKey key{source.x, source.y, source.w, source.h, turn, wide, high};
+    const auto found = sheet.turned.find(key);
+    if (found == sheet.turned.end()) {
+        // Drawn the exact way the first time, and kept only once it is drawn again: a stamp drawn once, as each of a
+        // burst's swelling puffs may be, would cost more to keep than to draw.
+        if (sheet.turned_bytes > most_turned_bytes) forget_older_half(sheet);
+        RasterSheet::Turned& seen = sheet.turned.emplace(key, RasterSheet::Turned{box_width, box_height}).first->second;
+        seen.last_drawn = ++sheet.turned_draws;
+        sheet.turned_bytes += seen.bytes();
+        return false;
+    }
+    RasterSheet::Turned& turned = found->second;
+    turned.last_drawn = ++sheet.turned_draws;
+    if (turned.rows.empty()) {
+        // Filtered as `warp` filters it, untinted onto black: each channel of the result is its alpha.
+        thread_local std::vector<Pixel> black;
+        black.assign(std::size_t(box_width) * box_height, 0);
+        const Owned<SDL_Surface> box =
+            own(SDL_CreateRGBSurfaceWithFormatFrom(black.data(), box_width, box_height, 32,
+                                                   box_width * int(sizeof(Pixel)), SDL_PIXELFORMAT_RGB888),
+                "cannot make room for a turned picture");
+        const Point middle{box_width / 2.0, box_height / 2.0};
+        const std::array<Pixel, 4> white{opaque_white, opaque_white, opaque_white, opaque_white};
+        warp(sheet,
+             {.source = source,
+              .corner = middle - (rounded_across + rounded_down) * 0.5,
+              .across = rounded_across,
+              .down = rounded_down},
+             {white, true}, true, *box);
+        sheet.turned_bytes -= turned.bytes();
+        for (int y = 0; y < box_height; ++y) {
+            const std::span row(row_of(*box, y), box_width);
+            const auto first = std::ranges::find_if(row, [](Pixel pixel) { return pixel != 0; });
+            const auto end = std::find_if(row.rbegin(), std::make_reverse_iterator(first), [](Pixel pixel) {
+                                 return pixel != 0;
+                             }).base();
+            turned.rows.push_back({int(first - row.begin()), int(end - row.begin()), turned.alphas.size()});
+            for (auto pixel = first; pixel != end; ++pixel) turned.alphas.push_back(std::uint8_t(*pixel));
+        }
+        sheet.turned_bytes += turned.bytes();
+    }
+
+    const Point centre = stamp.corner + (across + down) * 0.5;
+    const int left = whole(centre.x - turned.width / 2.0), top = whole(centre.y - turned.height / 2.0);
+    const Lanes tint_amounts = widen(Pixels{} + tint) + 1;
+    const Wide one_tint = widen(tint) + 0x0001000100010001;
+    using Eight = std::uint8_t __attribute__((vector_size(white_batch)));
+    blending(stamp.additive, [&](auto add) {
+        const auto put_span = [&](auto tinted, Pixel* out, const std::uint8_t* alphas, int count) {
+            int i = 0;
+            for (; i + white_batch <= count; i += white_batch) {
+                Eight eight;
+                std::memcpy(&eight, alphas + i, sizeof eight);
+                if (std::bit_cast<std::uint64_t>(eight) == 0) continue;
+                put_whites<add, tinted>(out + i, __builtin_convertvector(eight, Alphas), tint_amounts);
+            }
+            for (; i < count; ++i) {
+                if (alphas[i] != 0) put<add>(out[i], narrow(alphas[i] * one_tint >> 8 & low_bytes));
+            }
+        };
+        for (int y = std::max(top, 0); y < std::min(top + turned.height, target.h); ++y) {
+            const RasterSheet::Turned::Row row = turned.rows[y - top];
+            const int from = std::max(row.first, -left), to = std::min(row.end, target.w - left);
+            if (from >= to) continue;
+            Pixel* out = row_of(target, y) + left + from;
+            const std::uint8_t* alphas = turned.alphas.data() + row.alphas + (from - row.first);
+            tint != opaque_white ? put_span(std::true_type{}, out, alphas, to - from)
+                                 : put_span(std::false_type{}, out, alphas, to - from);
+        }
+    });
+    return true;
 }
 
 /// Mixes down a batch at a time the rows that `stretch` has mixed across, from the `i`th pixel on while a whole batch
@@ -686,6 +808,7 @@ void rasterise(const RasterSheet& sheet, const Stamp& stamp, SDL_Surface& target
     const bool upright = stamp.across.y == 0 && stamp.down.x == 0;
     const bool natural = upright && std::abs(stamp.across.x) == stamp.source.w && stamp.down.y == stamp.source.h;
     if (natural && one_tint) return copy(sheet, stamp, tints[0], target);
+    if (stamp.any_turn && !upright && one_tint && sheet.white && put_turned(sheet, stamp, tints[0], target)) return;
     (upright ? stretch : warp)(sheet, stamp, {tints, one_tint}, batching == Batching::on, target);
 }
 

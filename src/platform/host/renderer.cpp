@@ -77,7 +77,8 @@ void Renderer::place(const Frame& frame, PixelArea part, Point origin, const Sty
                        .down = laid(0, part.height),
                        .colours = colours,
                        .alpha = style.alpha,
-                       .additive = style.additive});
+                       .additive = style.additive,
+                       .any_turn = style.any_turn});
 }
 
 }  // namespace acornaut::host

@@ -19,6 +19,7 @@ struct Stamp {
     Corners colours;
     double alpha;
     bool additive;
+    bool any_turn = false;  ///< See `Style`.
 };
 
 class Renderer : public Canvas {

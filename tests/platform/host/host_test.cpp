@@ -1,5 +1,6 @@
 #include <cstring>
 #include <gtest/gtest.h>
+#include <numbers>
 
 #include "platform/content_error.h"
 #include "platform/host/content_folder.h"
@@ -316,6 +317,98 @@ TEST(Rasterise, TurnedAndStretchedPicturesComeOutTheSameWhenWorkedOutSeveralPixe
             }
         }
         EXPECT_NE(std::memcmp(quick->pixels, untouched->pixels, bytes), 0);
+    }
+}
+
+TEST(Rasterise, AStampThatMayTakeAnyTurnIsRoundedOnlyByAFewStepsAndPixels) {
+    // A soft white blob, brighter toward its right and lower edges so that a wrong turn or mirror shows, 20 by 14 in a
+    // clear gutter.
+    const SDL_Rect source{1, 1, 20, 14};
+    auto picture = own(SDL_CreateRGBSurfaceWithFormat(0, 24, 18, 32, SDL_PIXELFORMAT_ARGB8888), "no surface");
+    for (int row = 0; row < 18; ++row) {
+        for (int column = 0; column < 24; ++column) {
+            const double x = (column - source.x + 0.5) / source.w, y = (row - source.y + 0.5) / source.h;
+            const double inside = std::max(0., 1 - std::hypot(x - 0.5, y - 0.5) * 2);
+            const bool in_source = x > 0 && x < 1 && y > 0 && y < 1;
+            static_cast<Uint32*>(picture->pixels)[row * picture->pitch / 4 + column] =
+                Uint32(in_source ? 255 * inside * (0.2 + 0.5 * x + 0.3 * y) : 0) << 24 | 0xffffff;
+        }
+    }
+    const RasterSheet sheet(std::move(picture));
+    const auto target_of = [] {
+        auto target = own(SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_RGB888), "no surface");
+        SDL_FillRect(target.get(), nullptr, 0x406080);
+        return target;
+    };
+    const auto untouched = target_of(), rounded = target_of(), again = target_of(), exact = target_of();
+    const std::size_t bytes = std::size_t(exact->pitch) * exact->h;
+    const auto pixels = [](const SDL_Surface& surface) {
+        return std::span(static_cast<const std::uint8_t*>(surface.pixels), std::size_t(surface.pitch) * surface.h);
+    };
+
+    // Turned by whole steps of a 32nd of a turn, where only the size and place are rounded.
+    const auto turned = [](double degrees, double width, double height) {
+        const double angle = degrees * std::numbers::pi / 180;
+        const Point along{std::cos(angle), std::sin(angle)};
+        return std::pair(along * width, Point{-along.y, along.x} * height);
+    };
+    struct Shape {
+        const char* what;
+        Point corner;
+        std::pair<Point, Point> across_and_down;
+    };
+    const Shape shapes[]{
+        {"an eighth of a turn, enlarged", {20.3, 2.7}, turned(45, 40.6, 28.3)},
+        {"past a quarter turn, mirrored", {40.1, 20.2}, turned(101.25, 30.2, -21.4)},
+        {"upside down, cut at the top", {45.4, 20.2}, turned(191.25, 36.7, 25.5)},
+        {"a quarter turn, mirrored and cut at the left", {-12.3, 6.1}, turned(90, 36.7, -25.5)},
+        {"three quarters of a turn, cut at the right and bottom", {50.6, 50.1}, turned(270, 39.6, 27.7)},
+    };
+    for (const Shape& shape : shapes) {
+        const auto [across, down] = shape.across_and_down;
+        // Seen for the first time, it is drawn the exact way; it is kept to be rounded from the second time on.
+        Stamp first{source, shape.corner, across, down, colour::white, 0.8, false};
+        SDL_FillRect(exact.get(), nullptr, 0x406080);
+        SDL_FillRect(rounded.get(), nullptr, 0x406080);
+        rasterise(sheet, first, *exact);
+        first.any_turn = true;
+        rasterise(sheet, first, *rounded);
+        EXPECT_EQ(std::memcmp(rounded->pixels, exact->pixels, bytes), 0) << shape.what << ", seen for the first time";
+        for (const Colour tint : {colour::white, Colour{40, 40, 40}}) {
+            for (const bool additive : {false, true}) {
+                Stamp stamp{source, shape.corner, across, down, tint, 0.8, additive};
+                for (SDL_Surface* target : {exact.get(), rounded.get(), again.get()}) {
+                    SDL_FillRect(target, nullptr, 0x406080);
+                }
+                rasterise(sheet, stamp, *exact);
+                stamp.any_turn = true;
+                rasterise(sheet, stamp, *rounded);
+                rasterise(sheet, stamp, *again);
+                const std::string what =
+                    std::string(shape.what) + (tint.g == 40 ? ", tinted" : "") + (additive ? ", added" : "");
+                ASSERT_EQ(std::memcmp(rounded->pixels, again->pixels, bytes), 0) << what << ": kept, then drawn again";
+                ASSERT_NE(std::memcmp(rounded->pixels, untouched->pixels, bytes), 0) << what;
+                int worst = 0, total = 0;
+                for (std::size_t i = 0; i < bytes; ++i) {
+                    const int off = std::abs(pixels(*rounded)[i] - pixels(*exact)[i]);
+                    worst = std::max(worst, off);
+                    total += off;
+                }
+                EXPECT_LE(worst, 12) << what;
+                EXPECT_LE(total, int(bytes)) << what << ": off by more than one a channel on the whole";
+            }
+        }
+    }
+
+    // A sheared stamp is no picture turned and stretched: it is drawn the exact way, the second time too.
+    Stamp sheared{source, {10.2, 4.4}, {30.5, 8.1}, {-2.2, 20.3}, colour::white, 1, false};
+    SDL_FillRect(exact.get(), nullptr, 0x406080);
+    rasterise(sheet, sheared, *exact);
+    sheared.any_turn = true;
+    for (int time = 0; time < 2; ++time) {
+        SDL_FillRect(rounded.get(), nullptr, 0x406080);
+        rasterise(sheet, sheared, *rounded);
+        EXPECT_EQ(std::memcmp(rounded->pixels, exact->pixels, bytes), 0) << "drawn " << time + 1 << " times";
     }
 }
 
