@@ -82,18 +82,21 @@ SoundLog::SoundLog(std::ostream& out, Mixer* speakers) : out_(out), speakers_(sp
 
 void SoundLog::start(Voice voice, SoundId sound, bool looped, double pitch, double gain) {
     sounding_[voice] = sound;
-    out_ << frame << ',' << std::lround(seconds * 1000) << ',' << (looped ? "loop" : "play") << ',' << sound->name
-         << ',' << int(voice) << ',' << pitch << ',' << gain << '\n';
+    line(looped ? "loop" : "play", sound, voice) << pitch << ',' << gain << '\n';
     if (speakers_) speakers_->start(voice, sound, looped, pitch, gain);
 }
 
 void SoundLog::stop(Voice voice) {
     if (const auto found = sounding_.find(voice); found != sounding_.end()) {
-        out_ << frame << ',' << std::lround(seconds * 1000) << ",stop," << found->second->name << ',' << int(voice)
-             << ",,\n";
+        line("stop", found->second, voice) << ",\n";
         sounding_.erase(found);
     }
     if (speakers_) speakers_->stop(voice);
+}
+
+std::ostream& SoundLog::line(std::string_view event, SoundId sound, Voice voice) {
+    return out_ << frame << ',' << std::lround(seconds * 1000) << ',' << event << ',' << sound->name << ','
+                << int(voice) << ',';
 }
 
 void SoundLog::set_pitch(Voice voice, double pitch) {
@@ -102,8 +105,7 @@ void SoundLog::set_pitch(Voice voice, double pitch) {
 
 void SoundLog::fade(Voice voice, double gain, double milliseconds) {
     if (const auto found = sounding_.find(voice); found != sounding_.end()) {
-        out_ << frame << ',' << std::lround(seconds * 1000) << ",fade," << found->second->name << ',' << int(voice)
-             << ',' << ',' << gain << '\n';
+        line("fade", found->second, voice) << ',' << gain << '\n';
     }
     if (speakers_) speakers_->fade(voice, gain, milliseconds);
 }

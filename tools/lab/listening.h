@@ -7,6 +7,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/mixer.h"
@@ -63,6 +64,9 @@ public:
     void set_paused(Voice voice, bool paused) override;
 
 private:
+    /// A line's frame, time, event, sound and voice, each followed by a comma; the pitch and gain are the caller's.
+    std::ostream& line(std::string_view event, SoundId sound, Voice voice);
+
     std::ostream& out_;
     Mixer* speakers_;
     std::map<Voice, SoundId> sounding_;

@@ -73,8 +73,9 @@ public:
     void set_paused(bool paused) {
         paused_ = paused;
         holding_in_ = paused ? stopping_milliseconds : 0;
-        if (!paused && (read(AL_SOURCE_STATE) == AL_INITIAL || read(AL_SOURCE_STATE) == AL_PAUSED))
+        if (const int state = read(AL_SOURCE_STATE); !paused && (state == AL_INITIAL || state == AL_PAUSED)) {
             alSourcePlay(source_);
+        }
         if (paused) alSourcef(source_, AL_GAIN, 0);
     }
 
