@@ -3,6 +3,7 @@
 #include "sprites/world/plants.h"
 #include "support/play.h"
 #include "world/carried/pickup.h"
+#include "world/containers/container.h"
 
 namespace acornaut {
 
@@ -19,11 +20,13 @@ class Machine;
 class Zeppelin;
 class shop;
 class Mushroom;
+class Painting;
 class Spring;
 class Suprise;
 class Switch;
 class Trapdoor;
 class Vine;
+class Wolf;
 class planting_ground;
 
 namespace {
@@ -111,6 +114,30 @@ TEST(Containers, TheVendingMachineOpensItsShopToTheUpKey) {
     play.tap(Key::up);
     play.run(2);
     EXPECT_TRUE(play.game.exists<shop>());
+}
+
+/// Rooms lean on these: the mansion's wolves, and the boxes and chests that they say nothing about.
+TEST(Containers, WhatTheRoomLeavesUnsetIsAMushroomAWolfOrNothing) {
+    {
+        Play play(TestRoom().place<pickup>({250, floor_y}).place<Suprise>({300, floor_y}));
+        play.run(2);
+        play.hero().carry(play.the<pickup>());
+        EXPECT_TRUE(play.until([&] { return play.game.exists<Mushroom>(); }, Key::right)) << "from the box";
+    }
+    {
+        Play play(TestRoom().place<Painting>({200, 180}));
+        EXPECT_TRUE(play.until([&] { return play.game.exists<Wolf>(); }, Key::right, 200)) << "from the painting";
+    }
+    {
+        Play play(TestRoom().place<Chest>({160, floor_y}));
+        play.drop_hero_at({160, 150});
+        ASSERT_TRUE(play.until([&] { return static_cast<Container&>(play.the(type_of<Chest>())).opened; }, {}, 60));
+        play.run(60);
+        EXPECT_FALSE(play.game.exists<Coin>());
+        EXPECT_EQ(play.global.money, 0);
+        EXPECT_EQ(play.global.items[0], Kind::no_item);
+        EXPECT_EQ(play.global.weapons[0].kind, Kind::none);
+    }
 }
 
 TEST(Conveyor, CarriesWhatStandsOnItOnePixelAFrame) {
