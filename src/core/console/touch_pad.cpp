@@ -35,11 +35,14 @@ double heading_of(PadKey key) {
 }  // namespace
 
 void console::on_begin_step() {
-    for (std::size_t finger = 0; finger < world().touches.size() && !pause; ++finger) {
-        const Touch& touch = world().touches[finger];
-        if (touch.pressed && items_at_hand()) tap_hud(finger);
+    const auto& touches = world().touches;
+    // Both fingers' taps on the HUD come first, so that the weapon chosen by one is the one that the other fires.
+    for (std::size_t finger = 0; finger < touches.size() && !pause; ++finger) {
+        if (touches[finger].pressed && items_at_hand()) tap_hud(finger);
+    }
+    for (std::size_t finger = 0; finger < touches.size() && !pause; ++finger) {
         steer_by_pad(finger);
-        if (touch.pressed) press_buttons(finger);
+        if (touches[finger].pressed) press_buttons(finger);
     }
 }
 
