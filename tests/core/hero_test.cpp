@@ -319,6 +319,26 @@ TEST(Hero, ThePadsDownSectorLeavesHisLoadAloneDuringADialog) {
     EXPECT_TRUE(play.the<pickup>().picked);
 }
 
+TEST(Hero, WhenWhatHeCarriesIsGoneHisHandsAndHisStateAreFreeDrivenOrNot) {
+    for (const bool driven : {false, true}) {
+        Play play(TestRoom().place<pickup>({96, floor_y}));
+        play.run(2);
+        play.tap(Key::down);
+        ASSERT_TRUE(play.hero().pickedup) << driven;
+        if (driven) {
+            play.hero().take_over();
+            play.hero().carry(play.the<pickup>());  // As a dialog box gives him his load back.
+            play.hero().attack = attack_duck;
+            play.hero().index = Duck::down;
+        }
+        play.the<pickup>().destroy();
+        play.run(1);
+        EXPECT_FALSE(play.hero().pickedup) << driven;
+        EXPECT_EQ(play.hero().attack, attack_free) << driven;
+        EXPECT_EQ(play.hero().index, Duck::going_down) << driven;
+    }
+}
+
 TEST(Dialog, HoldsTheHeroThroughItsLinesAndPauses) {
     Play play;
     const dialog& box = say(play.hero(), {{.text = "One", .pause = 10}, {.text = "Two", .automatic = 20}});

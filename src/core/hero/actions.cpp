@@ -149,7 +149,7 @@ void step_actions(Hero& hero) {
         if (hero.attack == attack_duck) crouch(hero);
     }
     if (hero.pickedup && hero.pickeditem.is_set() && !hero.find(hero.pickeditem)) {
-        if (hero.in_control()) stand_up(hero);
+        stand_up(hero);  // Driven or not.
         hero.empty_hands();
     }
 }
