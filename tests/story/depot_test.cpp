@@ -1,8 +1,13 @@
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "core/contracts/arena.h"
 #include "core/presentation.h"
 #include "core/speech/dialog.h"
 #include "flow/services.h"
 #include "story/city/cassy.h"
+#include "story/city/van.h"
 #include "support/play.h"
 #include "world/city/phonebooth.h"
 
@@ -57,6 +62,29 @@ TEST_F(Depot, CassyTakesHimIntoTheVanEvenWithoutAPorterAndAReloadResumesTheWalk)
     ASSERT_TRUE(play.talk_until([&] { return play.game.exists<Mushroom>(); }, 3000));
     play.game.destroy_all<Mushroom>();  // as a power-up might
     EXPECT_TRUE(play.talk_until([&] { return play.game.room() == Room::Level_6f; }, 3000));
+}
+
+TEST_F(Depot, ThePortersClimbInThroughTheVansOpenHatch) {
+    constexpr double hatch_left = 19, hatch_right = 43, porter_half_width = 7;  // as the van and the porter are drawn
+    play.drop_hero_at({32, 140});
+    ASSERT_TRUE(play.until([&] { return play.game.scenery.tiles(burst_pipe_layer).visible; }, {}, 120));
+    play.drop_hero_at({700, 192});
+    ASSERT_TRUE(play.until([&] { return play.hero().taken_over(); }, Key::right, 120));
+
+    const double van = play.the<Van>().x;
+    std::vector<std::pair<const Object*, double>> climbed;
+    const auto watch = [&] {
+        for (const Object& porter : play.game.each(type_of<Mushroom>())) {
+            const bool seen = std::ranges::any_of(climbed, [&](const auto& one) { return one.first == &porter; });
+            if (!seen && porter.depth > 1000000) climbed.emplace_back(&porter, porter.x);
+        }
+        return climbed.size() == 3;
+    };
+    ASSERT_TRUE(play.talk_until(watch, 3000)) << climbed.size() << " porters climbed in";
+    for (const auto& [porter, x] : climbed) {
+        EXPECT_GE(x - porter_half_width, van + hatch_left) << "he would vanish into the van's side";
+        EXPECT_LE(x + porter_half_width, van + hatch_right);
+    }
 }
 
 TEST(Ending, TheLiftsDoorsShutBehindThemAndOpenAgainOnlyOnTheLastPicture) {

@@ -22,7 +22,9 @@ constexpr Point updraft_place{224, 112};
 constexpr Point fountain_mouth{230, 207};
 constexpr double hearing = 320;
 constexpr double dim_line = 336, dimness = 0.3;
-constexpr double trigger_x = 720, trigger_y = 288, stopping_x = 738, van_x = 885, into_van = 868;
+constexpr double trigger_x = 720, trigger_y = 288, stopping_x = 738, into_van = 868;
+// The porters climb in here: the room parks the van with its open hatch, 19 to 43 right of its origin, around this x.
+constexpr double hatch_x = 885;
 constexpr Point guard_post{848, 288}, porters_start{976, 256};
 constexpr int behind_everything = 1000001;
 
@@ -210,7 +212,7 @@ class cs_level6e final : public Scene<VanStage> {
     void hop_into_van() {
         for (const Ref<Object>& ref : porters_) {
             Object* porter = find(ref);
-            if (!porter || porter->x >= van_x || porter->depth >= 100) continue;
+            if (!porter || porter->x >= hatch_x || porter->depth >= 100) continue;
             porter->depth = behind_everything;
             porter->velocity.set_y(-3);
         }
