@@ -29,6 +29,10 @@ public:
     void on_draw(const Painter& painter) const override;
 };
 
+/// How much of the HUD the veil hides: as it goes to black or comes from it, but not the dimness that a room rests at,
+/// so that the HUD fades with the picture and stays clear in a dim room.
+double veil_over_hud(const Game& game);
+
 /// Sets the room's veil going, if it has one. Without a time it keeps its pace.
 void fade(Game& game, fade_in::Action action, std::optional<double> time = {});
 /// Fades picture and music, then `leave_room`. In a room without a veil it cuts at once.

@@ -5,11 +5,6 @@
 namespace acornaut {
 namespace {
 
-Style clamped(Style style) {
-    style.alpha = std::min(style.alpha, 1.);
-    return style;
-}
-
 void add_quad(std::vector<Vertex>& vertices, const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
     vertices.insert(vertices.end(), {a, b, c, a, c, d});
 }
@@ -21,8 +16,13 @@ int shown_frame(SpriteId sprite, double frame) {
     return index < 0 ? index + sprite->frames : index;
 }
 
+Style Painter::clamped(Style style) const {
+    style.alpha = std::min(style.alpha, 1.) * opacity_;
+    return style;
+}
+
 bool Painter::in_sight(PixelArea picture, Point at, const Style& style) const {
-    if (style.alpha <= 0 || picture.width <= 0 || picture.height <= 0) return false;
+    if (style.alpha <= 0 || opacity_ <= 0 || picture.width <= 0 || picture.height <= 0) return false;
     if (style.scale.x == 0 || style.scale.y == 0) return false;
     const Point near{picture.left * style.scale.x, picture.top * style.scale.y};
     const Point far = near + Point{picture.width * style.scale.x, picture.height * style.scale.y};
@@ -48,8 +48,10 @@ void Painter::sprite_part(SpriteId sprite, double frame, PixelArea part, Point a
 }
 
 void Painter::triangles(std::vector<Vertex> vertices, bool additive) const {
-    if (std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.alpha <= 0; })) return;
-    for (Vertex& vertex : vertices) vertex = {vertex.at - corner_, vertex.colour, std::clamp(vertex.alpha, 0., 1.)};
+    if (opacity_ <= 0 || std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.alpha <= 0; })) return;
+    for (Vertex& vertex : vertices) {
+        vertex = {vertex.at - corner_, vertex.colour, std::clamp(vertex.alpha, 0., 1.) * opacity_};
+    }
     canvas_.triangles(vertices, additive);
 }
 

@@ -41,9 +41,11 @@ public:
         : canvas_(canvas), corner_(corner), size_(size), random_(random) {}
 
     /// A painter that measures from the view's top left corner.
-    Painter on_screen() const { return {canvas_, {}, size_, random_}; }
+    Painter on_screen() const { return {canvas_, {}, size_, random_, opacity_}; }
     /// A painter that draws everything moved by an offset.
-    Painter shifted(Point offset) const { return {canvas_, corner_ - offset, size_, random_}; }
+    Painter shifted(Point offset) const { return {canvas_, corner_ - offset, size_, random_, opacity_}; }
+    /// A painter that draws everything the more transparent.
+    Painter faded(double opacity) const { return {canvas_, corner_, size_, random_, opacity_ * opacity}; }
     Point corner() const { return corner_; }
     Point size() const { return size_; }
     /// For sparks and flicker. The same frame drawn twice gets the same numbers.
@@ -70,12 +72,17 @@ public:
     void snapshot(const Snapshot& snapshot) const;
 
 private:
+    Painter(Canvas& canvas, Point corner, Point size, Random& random, double opacity)
+        : canvas_(canvas), corner_(corner), size_(size), random_(random), opacity_(opacity) {}
+
+    Style clamped(Style style) const;
     bool in_sight(PixelArea picture, Point at, const Style& style) const;
     void band(Point centre, double inner_radius, double outer_radius, Vertex inner, Vertex outer, bool additive) const;
 
     Canvas& canvas_;
     Point corner_, size_;
     Random& random_;
+    double opacity_ = 1;
 };
 
 }  // namespace acornaut

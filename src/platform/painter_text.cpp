@@ -52,7 +52,7 @@ double text_width(Font font, std::string_view text) {
 }
 
 void Painter::text(std::string_view text, Point at, const TextStyle& style) const {
-    if (style.alpha <= 0 || style.scale.x == 0 || style.scale.y == 0) return;
+    if (style.alpha <= 0 || opacity_ <= 0 || style.scale.x == 0 || style.scale.y == 0) return;
     const auto lines = break_lines(style.font, text, style.wrap_at);
     const double line_height = metrics_of(style.font).line_height;
     const double pitch = style.line_pitch > 0 ? style.line_pitch : line_height;
@@ -72,7 +72,7 @@ void Painter::text(std::string_view text, Point at, const TextStyle& style) cons
         top += pitch;
     }
     canvas_.text(style.font, glyphs, style.outlined,
-                 {.alpha = std::min(style.alpha, 1.), .scale = style.scale, .rotation = style.rotation});
+                 {.alpha = std::min(style.alpha, 1.) * opacity_, .scale = style.scale, .rotation = style.rotation});
 }
 
 }  // namespace acornaut

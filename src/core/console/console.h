@@ -40,6 +40,11 @@ public:
     void on_draw(const Painter& painter) const override;
     void on_draw_overlay(const Painter& painter) const override;
 
+    /// The pad and its buttons are drawn over the picture.
+    bool shows_pad() const;
+    /// Where they cover the view, in its pixels; none where they are not drawn.
+    std::vector<Box> pad_in_view() const;
+
 private:
     enum Timer : TimerId { flickers, meter_pulse_turns, camera_returns, first_slot_settles, hearts_flash = 6 };
     enum class Pulse { idle, growing, shrinking };

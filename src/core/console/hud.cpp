@@ -4,6 +4,7 @@
 #include "core/console/console.h"
 #include "core/contracts/movie.h"
 #include "core/hero/hero.h"
+#include "core/presentation.h"
 #include "sprites/items/coin.h"
 #include "sprites/items/icons.h"
 
@@ -58,7 +59,8 @@ void console::on_hud_timer(TimerId timer) {
 
 void console::on_draw(const Painter& painter) const {
     if (offset <= slid_out) return;
-    const Painter screen = painter.on_screen(), left_column = screen.shifted({offset, 0});
+    const Painter screen = painter.on_screen().faded(1 - veil_over_hud(game())),
+                  left_column = screen.shifted({offset, 0});
     draw_health(left_column);
     draw_item_slots(screen.shifted({-offset, 0}));
     draw_meter(left_column);

@@ -3,6 +3,7 @@
 
 #include "core/console/console.h"
 #include "core/hero/scripts.h"
+#include "core/panel.h"
 #include "core/speech/dialog.h"
 #include "items/services.h"
 
@@ -109,8 +110,32 @@ void console::release_pad_key(std::size_t finger) {
     }
 }
 
+bool console::shows_pad() const {
+    // Nothing is steered on the title and game-over screens, nor behind a panel, which reads no pad.
+    return !global().pc && room() != Room::Menu && room() != Room::Level_go && !exists<Panel>();
+}
+
+std::vector<Box> console::pad_in_view() const {
+    if (!shows_pad()) return {};
+    const Display& display = world().display;
+    const Point per_view_pixel{display.picture_size.x / View::width, display.picture_size.y / View::height};
+    std::vector<Box> boxes;
+    using Control = std::pair<SpriteId, double>;
+    for (const auto& [control, across] : {Control{Sprite::s_gamepad, pad_across}, Control{Sprite::s_buttona, a_across},
+                                          Control{Sprite::s_buttonb, b_across}}) {
+        // Drawn at the picture's scale, so in the view each has its own size. All three are round about their centre.
+        const Point in_window{across * window.x, controls_height * window.y};
+        const Point centre{(in_window.x - display.picture_corner.x) / per_view_pixel.x,
+                           (in_window.y - display.picture_corner.y) / per_view_pixel.y};
+        const PixelArea& picture = control->picture;
+        const Point near{picture.left, picture.top}, far = near + Point{picture.width, picture.height};
+        boxes.push_back(Box::between(centre + near, centre + far));
+    }
+    return boxes;
+}
+
 void console::on_draw_overlay(const Painter& painter) const {
-    if (global().pc || room() == Room::Menu) return;
+    if (!shows_pad()) return;
     const Point picture = world().display.picture_size;
     const auto draw = [&](SpriteId control, bool pressed, double across, double turn) {
         painter.sprite(control, pressed, {across * window.x, controls_height * window.y},

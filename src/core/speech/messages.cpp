@@ -1,5 +1,6 @@
 #include "core/speech/messages.h"
 
+#include "core/console/console.h"
 #include "core/hero/hero.h"
 #include "sprites/core/speech.h"
 
@@ -80,9 +81,28 @@ class skip_cinematic final : public Actor {
         }
     }
     void on_draw(const Painter& painter) const override {
-        painter.on_screen().text(
-            global().pc ? "Press 'Shift' twice to skip cutscene" : "Press 'B' twice to skip cutscene", {160, 230},
-            {.font = Font::font0, .colour = colour::yellow, .alpha = alpha});
+        const std::string_view hint =
+            global().pc ? "Press 'Shift' twice to skip cutscene" : "Press 'B' twice to skip cutscene";
+        painter.on_screen().text(hint, {160, clear_of_the_pad(hint, 230)},
+                                 {.font = Font::font0, .colour = colour::yellow, .alpha = alpha});
+    }
+
+    /// In a window taller than the picture the pad's buttons come down onto the foot of the view: the hint rises
+    /// above whatever of them would hide it.
+    double clear_of_the_pad(std::string_view hint, double y) const {
+        const double half_width = text_width(Font::font0, hint) / 2,
+                     half_height = metrics_of(Font::font0).line_height / 2;
+        const std::vector<Box> controls = controller().pad_in_view();
+        for (bool moved = true; std::exchange(moved, false);) {
+            const Box text = Box::between({160 - half_width, y - half_height}, {160 + half_width, y + half_height});
+            for (const Box& control : controls) {
+                if (!text.overlaps(control)) continue;
+                y = control.top - 1 - half_height;
+                moved = true;
+                break;
+            }
+        }
+        return y;
     }
 
     int pressed = 0;

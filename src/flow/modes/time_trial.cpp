@@ -1,5 +1,6 @@
 // The Time Trial's clock. Each room has its own; the time itself runs on through the world, and is saved.
 #include "core/actor.h"
+#include "core/presentation.h"
 #include "flow/modes/clock_face.h"
 
 namespace acornaut {
@@ -40,7 +41,9 @@ class mode_time final : public Actor {
     }
 
     void on_draw(const Painter& painter) const override {
-        painter.on_screen().text(clock_text(global().time), {157, 40}, {.colour = colour::yellow});
+        painter.on_screen()
+            .faded(1 - veil_over_hud(game()))
+            .text(clock_text(global().time), {157, 40}, {.colour = colour::yellow});
         if (global().time == 0) draw_call(painter, "FINISH!");
     }
 };

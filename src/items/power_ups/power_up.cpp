@@ -4,6 +4,7 @@
 
 #include "core/console/console.h"
 #include "core/hero/hero.h"
+#include "core/presentation.h"
 #include "core/speech/messages.h"
 #include "items/inventory/kinds.h"
 #include "items/services.h"
@@ -80,7 +81,9 @@ void object_powerup::on_destroy() {
 
 void object_powerup::on_draw(const Painter& painter) const {
     const Point place{2 + controller().offset, 100 + 23 * place_in_column()};
-    painter.on_screen().sprite(icon_of(kind_), 0, place, {.alpha = alpha, .scale = {0.75, 0.75}});
+    painter.on_screen()
+        .faded(1 - veil_over_hud(game()))
+        .sprite(icon_of(kind_), 0, place, {.alpha = alpha, .scale = {0.75, 0.75}});
 }
 
 Point object_powerup::at_hero() const { return hero().beside(0, -10); }

@@ -11,7 +11,7 @@ public:
 
     void clear(Colour colour) override;
     void present() override { SDL_RenderPresent(device_.get()); }
-    void trim_sheets() override { sheets_.trim(); }
+    void trim_sheets(Trim trim) override { sheets_.trim(trim); }
 
 private:
     void target_picture(SDL_Point pixels) override;

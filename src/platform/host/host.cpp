@@ -88,7 +88,11 @@ void Host::draw(const World& world) {
     renderer.present();
 
     // After the first picture, so that what two rooms or two scales share is not loaded again.
-    if (std::exchange(drawn_, now) != now) renderer.trim_sheets();
+    const Drawn before = std::exchange(drawn_, now);
+    if (before != now) {
+        renderer.trim_sheets(before.rooms_entered == now.rooms_entered ? Trim::keeping_the_scale_left
+                                                                       : Trim::to_the_latest);
+    }
 }
 
 }  // namespace acornaut::host

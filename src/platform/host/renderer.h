@@ -29,8 +29,8 @@ public:
     /// Stretches the picture over `place` in an otherwise black window, and draws in the window's pixels from now on.
     void begin_overlay(SDL_Point window_size, SDL_Rect place);
     virtual void present() = 0;
-    /// Frees the sheets that the latest picture did not need.
-    virtual void trim_sheets() = 0;
+    /// Frees the sheets that the latest picture did not need, and maybe some more: see `Trim`.
+    virtual void trim_sheets(Trim trim) = 0;
     /// Goes through the drawing without drawing, and loads every sheet that it would need at once.
     void preload_sheets(const std::function<void()>& drawing);
 

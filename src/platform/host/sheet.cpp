@@ -1,8 +1,8 @@
 #include "platform/host/sheet.h"
 
-#include <SDL_image.h>
 #include <atomic>
 #include <exception>
+#include <png.h>
 #include <thread>
 
 #include "platform/content_error.h"
@@ -29,24 +29,32 @@ void map_pictures_apart() {
 
 Owned<SDL_Surface> load_sheet(const std::filesystem::path& content, const SheetId& id) {
     const auto file = content / sheet_file(id.name, id.scale);
-    const Owned<SDL_Surface> stored(IMG_Load(file.string().c_str()));
-    if (!stored) throw ContentError(file, std::string("is missing or damaged: ") + IMG_GetError());
-    if (stored->w != id.layout.width() * id.scale || stored->h != id.layout.height() * id.scale) {
+    // Decoded straight into the surface, in the order it keeps, with no copy to convert.
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    const std::unique_ptr<png_image, decltype(&png_image_free)> reading(&png, png_image_free);
+    const auto damaged = [&] { return ContentError(file, std::string("is missing or damaged: ") + png.message); };
+    if (!png_image_begin_read_from_file(&png, file.c_str())) throw damaged();
+    const int width = id.layout.width() * id.scale, height = id.layout.height() * id.scale;
+    if (int(png.width) != width || int(png.height) != height) {
         throw ContentError(file, "belongs to another version of the game");
     }
-    return own(SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_ARGB8888, 0), "cannot load " + file.string());
+    png.format = SDL_BYTEORDER == SDL_LIL_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    auto surface = own(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888),
+                       "cannot load " + file.string());
+    if (!png_image_finish_read(&png, nullptr, surface->pixels, surface->pitch, nullptr)) throw damaged();
+    return surface;
 }
 
-std::vector<Owned<SDL_Surface>> load_sheets(const std::filesystem::path& content, std::span<const SheetId> ids) {
-    std::vector<Owned<SDL_Surface>> loaded(ids.size());
+void load_sheets(const std::filesystem::path& content, std::span<const SheetId> ids,
+                 const std::function<void(std::size_t, Owned<SDL_Surface>)>& take) {
     std::vector<std::exception_ptr> failures(ids.size());
     map_pictures_apart();
-    IMG_Init(IMG_INIT_PNG);  // Once, before the decoders run side by side.
     std::atomic<std::size_t> next = 0;
     const auto decode = [&] {
         for (std::size_t i; (i = next++) < ids.size();) {
             try {
-                loaded[i] = load_sheet(content, ids[i]);
+                take(i, load_sheet(content, ids[i]));
             } catch (...) {
                 failures[i] = std::current_exception();
             }
@@ -61,7 +69,6 @@ std::vector<Owned<SDL_Surface>> load_sheets(const std::filesystem::path& content
     for (const auto& failure : failures) {
         if (failure) std::rethrow_exception(failure);
     }
-    return loaded;
 }
 
 }  // namespace acornaut::host

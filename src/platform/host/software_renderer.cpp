@@ -3,7 +3,9 @@
 namespace acornaut::host {
 
 SoftwareRenderer::SoftwareRenderer(const std::filesystem::path& content, SDL_Window* window)
-    : window_(window), sheets_(content, [](Owned<SDL_Surface> loaded) { return RasterSheet(std::move(loaded)); }) {}
+    : window_(window),
+      sheets_(
+          content, [](Owned<SDL_Surface> loaded) { return RasterSheet(std::move(loaded)); }, Preparing::side_by_side) {}
 
 void SoftwareRenderer::target(Owned<SDL_Surface>& surface, SDL_Point pixels) {
     if (!surface || surface->w != pixels.x || surface->h != pixels.y) {

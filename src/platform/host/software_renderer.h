@@ -14,7 +14,7 @@ public:
 
     void clear(Colour colour) override;
     void present() override;
-    void trim_sheets() override { sheets_.trim(); }
+    void trim_sheets(Trim trim) override { sheets_.trim(trim); }
 
 private:
     void target_picture(SDL_Point pixels) override;

@@ -412,6 +412,30 @@ TEST(Rasterise, AStampThatMayTakeAnyTurnIsRoundedOnlyByAFewStepsAndPixels) {
     }
 }
 
+TEST(SheetCache, AWindowResizedBackToTheScaleItLeftLoadsNothingAndNeverHoldsThreeScales) {
+    int prepared = 0;
+    SheetCache<int> cache(find_content_folder(), [&](Owned<SDL_Surface>) { return ++prepared; });
+    const SpriteId coin = sprite_named("s_coin");
+    const auto draw_at = [&](int scale, Trim trim) {
+        const SheetId sheet{coin->name, scale, {coin->picture.width, coin->picture.height, coin->frames}};
+        cache.next_picture();
+        cache.preload({&sheet, 1});
+        cache.next_picture();
+        cache.get(sheet);
+        cache.trim(trim);
+    };
+    draw_at(2, Trim::to_the_latest);
+    draw_at(3, Trim::keeping_the_scale_left);
+    draw_at(2, Trim::keeping_the_scale_left);
+    EXPECT_EQ(prepared, 2) << "back to the scale just left";
+    EXPECT_EQ(cache.size(), 2u);
+    draw_at(4, Trim::keeping_the_scale_left);
+    EXPECT_EQ(prepared, 3);
+    EXPECT_EQ(cache.size(), 2u) << "the scale left before that has gone";
+    draw_at(4, Trim::to_the_latest);  // A new room.
+    EXPECT_EQ(cache.size(), 1u);
+}
+
 TEST(SoftwareRenderer, ADamagedPictureIsAnError) {
     const ScratchFolder content;
     content.write(sheet_file("fields_fill", 1), "no picture");
