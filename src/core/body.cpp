@@ -29,6 +29,7 @@ Footfall Body::find_ground(const Footing& footing) {
     } else if (!grounded() && fall > 0) {
         snap();
         if (footing.climbs_out) move_out_of<block>(heading::up, fall + 1);
+        if (footing.tops_corners) rise_clear_of_blocks(fall + 1);
         move_to_contact<block>(heading::down, fall + 1);
         pos = Pos::ground;
         return Footfall::on_block;
@@ -54,6 +55,13 @@ Footfall Body::find_one_way_floor(const Footing& footing) {
     pos = Pos::ground;
     move_to({whole(x), floor->y});
     return Footfall::on_one_way;
+}
+
+void Body::rise_clear_of_blocks(double limit) {
+    if (!touching<block>()) return;
+    const Point start = position();
+    move_out_of<block>(heading::up, limit);
+    if (touching<block>()) move_to(start);
 }
 
 void Body::apply_weight(const Footing& footing) {

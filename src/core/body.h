@@ -17,6 +17,9 @@ struct Footing {
     bool climbs_out = false;              ///< Moves up out of solid ground before it lands on it.
     double move_out = 4;                  ///< How far a rider is pushed up when it meets solid ground.
     double ride_reach = 128;              ///< How far from a platform's x it can ride.
+    /// Coming down across the corner of a ledge, with its feet already a little inside it, it lands on the ledge's top
+    /// instead of sinking into it. It rises no further than its fall, and only where that frees it.
+    bool tops_corners = false;
 };
 
 /// What the search for ground came to.
@@ -70,6 +73,7 @@ protected:
 
 private:
     Footfall find_one_way_floor(const Footing& footing);
+    void rise_clear_of_blocks(double limit);
     void carry_along(const Object& floor);
 };
 

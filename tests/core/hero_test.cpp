@@ -50,6 +50,22 @@ TEST(Hero, StopsFlushAtAWallAndCrawlsUnderIt) {
     EXPECT_TRUE(play.until([&] { return play.hero().x > 220 && play.hero().attack == attack_free; }, Key::right));
 }
 
+TEST(Hero, ComingDownAcrossALedgesCornerHeLandsOnItsTopAndWalksOn) {
+    // One frame's step carries his feet past the ledge's top and his side past its edge.
+    Play play(TestRoom().fill<block>({160, 160}, 64, 48));
+    play.run(2);
+    play.drop_hero_at({154, 151});
+    play.hero().velocity.set(3, 10);
+    play.run(1, Key::right);
+    ASSERT_TRUE(play.hero().touching<block>()) << "he has cut the corner";
+    play.run(2);
+    EXPECT_EQ(play.hero().y, 160) << "on the ledge, not sunk into it";
+    EXPECT_FALSE(play.hero().touching<block>());
+    play.run(10, Key::right);
+    EXPECT_EQ(play.hero().y, 160);
+    EXPECT_GT(play.hero().x, 180);
+}
+
 TEST(Hero, GathersSpeedOnIceAndSlidesToAStop) {
     Play play(TestRoom().without_floor().fill<block_ice>({0, floor_y}, 640));
     play.run(1);

@@ -6,7 +6,7 @@
 namespace acornaut {
 namespace {
 
-constexpr Footing own_footing{.water_gravity = 0.1, .platform_first = true, .move_out = 8};
+constexpr Footing own_footing{.water_gravity = 0.1, .platform_first = true, .move_out = 8, .tops_corners = true};
 constexpr Footing puppet_footing{.water_gravity = 0.1, .ride_reach = 32};
 constexpr double hanging_height = 19, bar_end_margin = 6, slowest_exit_from_water = -4.5;
 
