@@ -54,9 +54,9 @@ private:
 
 class Play::Ears final : public Mixer {
 public:
-    std::vector<SoundId> started;
+    std::vector<std::pair<SoundId, double>> started;  ///< With the pitch.
 
-    void start(Voice, SoundId sound, bool, double, double) override { started.push_back(sound); }
+    void start(Voice, SoundId sound, bool, double pitch, double) override { started.emplace_back(sound, pitch); }
     void stop(Voice) override {}
     void set_pitch(Voice, double) override {}
     void fade(Voice, double, double) override {}
@@ -138,6 +138,14 @@ void Play::die_and_return() {
     if (!until([&] { return game.rooms_entered() != before; })) throw std::runtime_error("the hero did not come back");
 }
 
-int Play::heard(SoundId sound) const { return static_cast<int>(std::ranges::count(ears_->started, sound)); }
+int Play::heard(SoundId sound) const { return static_cast<int>(pitches_heard(sound).size()); }
+
+std::vector<double> Play::pitches_heard(SoundId sound) const {
+    std::vector<double> pitches;
+    for (const auto& [started, pitch] : ears_->started) {
+        if (started == sound) pitches.push_back(pitch);
+    }
+    return pitches;
+}
 
 }  // namespace acornaut

@@ -102,6 +102,8 @@ public:
 
     /// How many times a sound has been started.
     int heard(SoundId sound) const;
+    /// The pitch of each start of a sound, in order.
+    std::vector<double> pitches_heard(SoundId sound) const;
 
 private:
     Play(std::shared_ptr<Rooms> rooms, Room first, const PlayOptions& options);
