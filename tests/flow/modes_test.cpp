@@ -76,16 +76,16 @@ TEST(BonusStage, TheTallyRingsABellForEachPearlUpTheScaleNotOneNoteOverAndOver) 
     ASSERT_TRUE(play.until([&] { return play.heard(Sound::sound_life) == 1; }));
     play.run(60);
 
-    const std::vector<double> bells = play.pitches_heard(Sound::sound_bell);
+    const std::vector<Play::Heard> bells = play.each_heard(Sound::sound_bell);
     ASSERT_EQ(bells.size(), 30u);
     for (std::size_t bell = 1; bell < bells.size(); ++bell) {
         const bool after_the_life = bell == 25;  // Its pause starts the scale again.
         if (!after_the_life) {
-            EXPECT_NE(bells[bell], bells[bell - 1]) << bell;
+            EXPECT_NE(bells[bell].pitch, bells[bell - 1].pitch) << bell;
         }
     }
-    EXPECT_EQ(bells.front(), 1);
-    EXPECT_EQ(bells[5], 2);
+    EXPECT_EQ(bells.front().pitch, 1);
+    EXPECT_EQ(bells[5].pitch, 2);
 }
 
 TEST(BonusStage, AFallOutOfTheRoomEndsPlayWithoutALifeLostAndTalliesWhatWasTaken) {

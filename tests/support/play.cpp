@@ -54,9 +54,11 @@ private:
 
 class Play::Ears final : public Mixer {
 public:
-    std::vector<std::pair<SoundId, double>> started;  ///< With the pitch.
+    std::vector<std::pair<SoundId, Heard>> started;
 
-    void start(Voice, SoundId sound, bool, double pitch, double) override { started.emplace_back(sound, pitch); }
+    void start(Voice, SoundId sound, bool, double pitch, double gain) override {
+        started.emplace_back(sound, Heard{pitch, gain});
+    }
     void stop(Voice) override {}
     void set_pitch(Voice, double) override {}
     void fade(Voice, double, double) override {}
@@ -138,14 +140,14 @@ void Play::die_and_return() {
     if (!until([&] { return game.rooms_entered() != before; })) throw std::runtime_error("the hero did not come back");
 }
 
-int Play::heard(SoundId sound) const { return static_cast<int>(pitches_heard(sound).size()); }
+int Play::heard(SoundId sound) const { return static_cast<int>(each_heard(sound).size()); }
 
-std::vector<double> Play::pitches_heard(SoundId sound) const {
-    std::vector<double> pitches;
-    for (const auto& [started, pitch] : ears_->started) {
-        if (started == sound) pitches.push_back(pitch);
+std::vector<Play::Heard> Play::each_heard(SoundId sound) const {
+    std::vector<Heard> each;
+    for (const auto& [started, how] : ears_->started) {
+        if (started == sound) each.push_back(how);
     }
-    return pitches;
+    return each;
 }
 
 }  // namespace acornaut
