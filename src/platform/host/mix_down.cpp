@@ -40,7 +40,7 @@ void Limiter::apply(std::span<float> stereo) {
         const auto slot = std::size_t(frame_ % lookahead);
         sum_ += lowest_.front().gain - averaged_[slot];
         averaged_[slot] = lowest_.front().gain;
-        gain_ = std::min(sum_ / lookahead, gain_ + (1 - gain_) * release_);
+        gain_ = std::min({1., sum_ / lookahead, gain_ + (1 - gain_) * release_});
         least_gain_ = std::min(least_gain_, gain_);
 
         // Out goes the frame that came in `lookahead - 1` frames ago.
@@ -61,7 +61,7 @@ public:
           available_(effect.values.size() / std::size_t(channels_)) {}
     explicit Channel(std::unique_ptr<OggStream> track) : track_(std::move(track)) {
         pull();
-        heard_ = 0;  // The beginning of a loop carries what rings on from its end.
+        heard_ = 0;  // It rises from silence: the beginning of a loop carries what rings on from its end.
     }
 
     bool expendable() const { return effect_ && !looped_; }
