@@ -30,8 +30,8 @@ std::unique_ptr<OpenAlMixer> OpenAlMixer::on(ALCdevice* device, std::filesystem:
     std::unique_ptr<OpenAlMixer> mixer(new OpenAlMixer(context, std::move(content)));
     mixer->update(0);
     if (feeding == Feeding::by_itself) {
-        mixer->feeder_ = std::jthread([&mixer = *mixer](std::stop_token stop) {
-            while (!stop.stop_requested()) {
+        mixer->feeder_ = std::thread([&mixer = *mixer] {
+            while (mixer.feeding_) {
                 mixer.update(0);
                 std::this_thread::sleep_for(feeding_pause);
             }
@@ -55,10 +55,8 @@ OpenAlMixer::OpenAlMixer(ALCcontext* context, std::filesystem::path content)
 }
 
 OpenAlMixer::~OpenAlMixer() {
-    if (feeder_.joinable()) {
-        feeder_.request_stop();
-        feeder_.join();
-    }
+    feeding_ = false;
+    if (feeder_.joinable()) feeder_.join();
     alSourceStop(source_);
     alSourcei(source_, AL_BUFFER, 0);
     alDeleteSources(1, &source_);

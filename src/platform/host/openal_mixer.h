@@ -3,6 +3,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -45,7 +46,8 @@ private:
     std::vector<std::int16_t> piece_;
     std::mutex mutex_;  ///< Over all that follows.
     MixDown mix_;
-    std::jthread feeder_;
+    std::atomic<bool> feeding_ = true;
+    std::thread feeder_;
 };
 
 }  // namespace acornaut::host
