@@ -119,6 +119,9 @@ TEST(Woods, ASmallWitchBoltsAHeroBelowAndLeavesASting) {
     EXPECT_TRUE(play.until([&] { return play.game.exists<Smallwitch_beam>(); }, {}, 200));
     EXPECT_TRUE(play.until([&] { return play.game.exists<Skullsmoke>(); }, {}, 100));
     EXPECT_TRUE(play.until([&] { return play.global.health < 60; }, {}, 100));
+    // Bolts fly by the dozen: their burst is softer than the flames of a big moment.
+    ASSERT_GE(play.heard(Sound::sound_fire), 1);
+    for (const Play::Heard burst : play.each_heard(Sound::sound_fire)) EXPECT_EQ(burst.gain, 0.5);
 }
 
 TEST(Woods, AWolfLeapsAtTheHero) {

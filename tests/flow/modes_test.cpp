@@ -68,6 +68,26 @@ TEST(BonusStage, PaysALifeForEveryFull25PearlsAndReturnsToTheSave) {
     }
 }
 
+TEST(BonusStage, TheTallyRingsABellForEachPearlUpTheScaleNotOneNoteOverAndOver) {
+    Play play(TestRoom(Room::Level_1bonus).place<bonus_level>({}, {{"time", "1"}}));
+    play.game.go_to(Room::Level_1bonus);
+    ASSERT_TRUE(play.until([&] { return play.hero().in_control(); }));
+    for (int pearl = 0; pearl < 30; ++pearl) count_bonus_pearl(play.game);
+    ASSERT_TRUE(play.until([&] { return play.heard(Sound::sound_life) == 1; }));
+    play.run(60);
+
+    const std::vector<Play::Heard> bells = play.each_heard(Sound::sound_bell);
+    ASSERT_EQ(bells.size(), 30u);
+    for (std::size_t bell = 1; bell < bells.size(); ++bell) {
+        const bool after_the_life = bell == 25;  // Its pause starts the scale again.
+        if (!after_the_life) {
+            EXPECT_NE(bells[bell].pitch, bells[bell - 1].pitch) << bell;
+        }
+    }
+    EXPECT_EQ(bells.front().pitch, 1);
+    EXPECT_EQ(bells[5].pitch, 2);
+}
+
 TEST(BonusStage, AFallOutOfTheRoomEndsPlayWithoutALifeLostAndTalliesWhatWasTaken) {
     Play play(TestRoom(Room::Level_1bonus).place<bonus_level>({}, {{"time", "60"}}));
     play.game.go_to(Room::Level_1c);

@@ -66,6 +66,19 @@ TEST(Tally, APerfectWorldIsStampedRecordedAndSaved) {
     EXPECT_GE(play.storage.file->real("Data", "lives", -1), 3);
 }
 
+TEST(Tally, ItsMusicLastsUntilItClosesUnlessTheCelebrationTakesOver) {
+    for (const bool perfect : {false, true}) {
+        Play play(TestRoom(Room::Level_2c).place<boss_start>({300, 208}));
+        play.run(1);
+        if (perfect) take_everything(play.global);
+        play.game.create(type_of<stage_clear>(), {});
+        play.run(1);
+        ASSERT_TRUE(play.until([&] { return play.hero().in_control(); }, {}, 1000));
+        EXPECT_EQ(play.game.audio.playing(Sound::music_stageclear), !perfect) << perfect;
+        EXPECT_EQ(play.game.audio.playing(Sound::music_race), perfect) << perfect;
+    }
+}
+
 TEST(Tally, KeepsABetterRecordAndAsksForARatingOnlyOnce) {
     Play play(TestRoom(Room::Level_1d), {.touch_screen = true});
     play.run(1);

@@ -54,9 +54,11 @@ private:
 
 class Play::Ears final : public Mixer {
 public:
-    std::vector<SoundId> started;
+    std::vector<std::pair<SoundId, Heard>> started;
 
-    void start(Voice, SoundId sound, bool, double, double) override { started.push_back(sound); }
+    void start(Voice, SoundId sound, bool, double pitch, double gain) override {
+        started.emplace_back(sound, Heard{pitch, gain});
+    }
     void stop(Voice) override {}
     void set_pitch(Voice, double) override {}
     void fade(Voice, double, double) override {}
@@ -138,6 +140,14 @@ void Play::die_and_return() {
     if (!until([&] { return game.rooms_entered() != before; })) throw std::runtime_error("the hero did not come back");
 }
 
-int Play::heard(SoundId sound) const { return static_cast<int>(std::ranges::count(ears_->started, sound)); }
+int Play::heard(SoundId sound) const { return static_cast<int>(each_heard(sound).size()); }
+
+std::vector<Play::Heard> Play::each_heard(SoundId sound) const {
+    std::vector<Heard> each;
+    for (const auto& [started, how] : ears_->started) {
+        if (started == sound) each.push_back(how);
+    }
+    return each;
+}
 
 }  // namespace acornaut

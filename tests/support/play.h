@@ -102,6 +102,11 @@ public:
 
     /// How many times a sound has been started.
     int heard(SoundId sound) const;
+    struct Heard {
+        double pitch, gain;
+    };
+    /// Each start of a sound, in order.
+    std::vector<Heard> each_heard(SoundId sound) const;
 
 private:
     Play(std::shared_ptr<Rooms> rooms, Room first, const PlayOptions& options);

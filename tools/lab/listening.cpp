@@ -1,7 +1,5 @@
 #include "lab/listening.h"
 
-#define AL_ALEXT_PROTOTYPES
-#include <AL/alext.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -10,7 +8,7 @@
 #include <stdexcept>
 
 #include "platform/host/content_folder.h"
-#include "platform/host/openal_mixer.h"
+#include "platform/host/mix_down.h"
 
 namespace acornaut::lab {
 namespace {
@@ -22,12 +20,8 @@ void put(std::ofstream& file, T value) {
 
 }  // namespace
 
-Listener::Listener(std::string out) : out_(std::move(out)), device_(alcLoopbackOpenDeviceSOFT(nullptr)) {
-    static constexpr ALCint format[]{
-        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, rate, 0};
-    if (device_) mixer_ = host::OpenAlMixer::on(device_, host::find_content_folder(), format);
-    if (!mixer_) throw std::runtime_error("OpenAL has no loopback device to listen through");
-}
+Listener::Listener(std::string out)
+    : out_(std::move(out)), mixer_(std::make_unique<host::MixDown>(host::find_content_folder())) {}
 
 Listener::~Listener() = default;
 
@@ -37,8 +31,7 @@ void Listener::hear_frame(int frames_per_second) {
     const int samples = samples_a_frame(frames_per_second);
     const std::size_t at = heard_.size();
     heard_.resize(at + std::size_t(samples) * channels);
-    alcRenderSamplesSOFT(device_, &heard_[at], samples);
-    mixer_->update(1000. / std::max(1, frames_per_second));
+    mixer_->render(std::span(heard_).subspan(at));
 }
 
 Listener::Loudness Listener::loudness() const {
@@ -50,6 +43,7 @@ Listener::Loudness Listener::loudness() const {
         found.clipped += std::abs(sample) > 1;
     }
     found.rms = heard_.empty() ? 0 : std::sqrt(power / heard_.size());
+    found.limited_db = std::max(0., -20 * std::log10(mixer_->limiter().least_gain()));
     return found;
 }
 
@@ -71,9 +65,9 @@ void Listener::save() const {
     put(file, bytes);
     for (const float sample : heard_) put(file, std::int16_t(std::lround(std::clamp(sample, -1.f, 1.f) * 32767)));
     if (!file) throw std::runtime_error("could not write " + out_);
-    const auto [peak, rms, clipped] = loudness();
+    const auto [peak, rms, clipped, limited_db] = loudness();
     std::cerr << "heard " << seconds() << " s: peak " << peak << ", rms " << rms << ", " << clipped
-              << " samples clipped\n";
+              << " samples clipped, limited by " << limited_db << " dB at most\n";
 }
 
 SoundLog::SoundLog(std::ostream& out, Mixer* speakers) : out_(out), speakers_(speakers) {

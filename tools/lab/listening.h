@@ -1,7 +1,6 @@
-// What a run would sound like through the speakers, heard through OpenAL's loopback device and kept as a WAV file.
+// What a run would sound like through the speakers: the game's own mix, as it goes to the device, kept as a WAV file.
 #pragma once
 
-#include <AL/alc.h>
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -13,7 +12,7 @@
 #include "platform/mixer.h"
 
 namespace acornaut::host {
-class OpenAlMixer;
+class MixDown;
 }
 
 namespace acornaut::lab {
@@ -31,7 +30,8 @@ public:
     static int samples_a_frame(int frames_per_second) { return rate / std::max(1, frames_per_second); }
     struct Loudness {
         double peak = 0, rms = 0;
-        long clipped = 0;  ///< Samples beyond full scale.
+        long clipped = 0;       ///< Samples beyond full scale.
+        double limited_db = 0;  ///< The most that the mix was turned down to keep under its ceiling.
     };
     Loudness loudness() const;
     /// Interleaved, left first.
@@ -43,8 +43,7 @@ public:
 
 private:
     std::string out_;
-    ALCdevice* device_;
-    std::unique_ptr<host::OpenAlMixer> mixer_;
+    std::unique_ptr<host::MixDown> mixer_;
     std::vector<float> heard_;
 };
 

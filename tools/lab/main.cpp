@@ -50,7 +50,7 @@ constexpr Command commands[]{
     --strip FIRST,STEP,COUNT:OUT.png     several shots on one page
     --at X,Y                             starts the hero there
     --save FILE                          keeps the save file there instead of in memory
-    --listen OUT.wav                     hears the run through the sound device's loopback and keeps it
+    --listen OUT.wav                     keeps what the speakers would give out: the game's own mix, limiter and all
     --sounds OUT.csv                     writes each sound's start, stop and fade, with its frame and its time in
                                          the run: frame,ms,event,sound,voice,pitch,gain
     --window WIDTH,HEIGHT  --quality low|med|high  --touch

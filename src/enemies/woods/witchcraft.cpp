@@ -69,7 +69,9 @@ void Smallwitch_beam::on_step() {
 void Smallwitch_beam::on_destroy() {
     if (fire) return;
     create<Skullsmoke>(position()).size = size;
-    play(Sound::sound_fire, looks().pick({1., 1.1, 1.2, 1.3}));
+    // The flames' roar is made for a rare, big moment; a volley of bolts bursts by the dozen, so softer.
+    constexpr double burst_gain = 0.5;
+    audio().play(Sound::sound_fire, looks().pick({1., 1.1, 1.2, 1.3}), burst_gain);
     Firework(game(), position(), colour::white, colour::lime);
 }
 

@@ -98,7 +98,9 @@ private:
             Firework(game(), view().at(160, 220), colour::cyan, colour::cyan);
             start(tallies, 30);
         } else if (bonus > 0) {
-            play(Sound::sound_bell);
+            // A step up the scale for each pearl: one note struck thirty times a second would buzz.
+            static constexpr double steps[]{1, 1.12, 1.26, 1.5, 1.68, 2};
+            play(Sound::sound_bell, steps[count % std::size(steps)]);
             --bonus;
             ++count;
             start(tallies, 1);

@@ -1,23 +1,31 @@
-// The game's sound through OpenAL: effects from memory, music streamed.
+// The game's sound through OpenAL: our own mix, fed to the device as one stream.
 #pragma once
 
+#include <AL/al.h>
 #include <AL/alc.h>
+#include <atomic>
 #include <filesystem>
-#include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
-#include "platform/mixer.h"
+#include "platform/host/mix_down.h"
 
 namespace acornaut::host {
 
 class OpenAlMixer final : public Mixer {
 public:
+    enum class Feeding {
+        by_itself,  ///< A thread of its own keeps the device fed, through a slow frame or a change of room.
+        by_update,  ///< Only `update`: for a device that plays only when it is asked to, as a loopback.
+    };
     /// Takes over the device. Null if there is none or it does not work: the game then runs silent.
     static std::unique_ptr<OpenAlMixer> on(ALCdevice* device, std::filesystem::path content,
-                                           const ALCint* attributes = nullptr);
+                                           const ALCint* attributes = nullptr, Feeding feeding = Feeding::by_itself);
     ~OpenAlMixer() override;
 
-    /// Moves fades on by the real time that has passed, feeds the music, and frees voices that have ended.
+    /// Tops up what the device has to play, and starts it again if it ran dry.
     void update(double milliseconds);
 
     void start(Voice voice, SoundId sound, bool looped, double pitch, double gain) override;
@@ -27,19 +35,19 @@ public:
     void set_paused(Voice voice, bool paused) override;
 
 private:
-    class Buffer;
-    class Channel;
-
     OpenAlMixer(ALCcontext* context, std::filesystem::path content);
 
-    const Buffer& effect(SoundId sound);
-    Channel* channel_of(Voice voice);
-    void make_room();
+    void feed();
 
     ALCcontext* context_;
-    std::filesystem::path content_;
-    std::map<std::string_view, std::unique_ptr<Buffer>> effects_;
-    std::map<Voice, std::unique_ptr<Channel>> channels_;  ///< Oldest first.
+    ALuint source_ = 0;
+    std::vector<ALuint> buffers_, spare_;  ///< All, and those that are not queued.
+    std::vector<float> mixed_;
+    std::vector<std::int16_t> piece_;
+    std::mutex mutex_;  ///< Over all that follows.
+    MixDown mix_;
+    std::atomic<bool> feeding_ = true;
+    std::thread feeder_;
 };
 
 }  // namespace acornaut::host
