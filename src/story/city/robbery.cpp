@@ -117,7 +117,7 @@ const Subject keeper_speaks = type_of<npc>(), boss_speaks = type_of<TheBoss>(), 
               cassy_speaks = type_of<Cassy>();
 
 std::vector<Line> haggle() {
-    return {{"Tools! Fine tools! Spanners, drills and rivets, the cheapest in Kappa City!", keeper_speaks, 80},
+    return {{"Tools! Fine tools! The cheapest in Kappa City!", keeper_speaks, 80},
             {"Oh, a customer! What can I do for a gentleman of your... stature?", keeper_speaks, 0, 40},
             {"STATURE?! I shall take the lot, you insolent shopkeeper. For free.", boss_speaks, 0, 20},
             {"F-for free? But sir, I have eleven children to feed!", keeper_speaks}};
