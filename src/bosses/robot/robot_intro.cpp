@@ -46,7 +46,7 @@ std::vector<Line> gloating(Subject screen) {
             {"At midnight I switch off the sun. After that, daylight is extra."},
             {"You will not be there to see it, I fear. Meet my doorman."},
             {"He opens no doors. He closes cases. Yours, for instance."},
-            {"Do mind my carpet, gardener. It is new."},
+            {"Do try not to scratch him. He is freshly painted."},
             {"Doorman! Show our guests OUT."}};
 }
 
