@@ -51,7 +51,7 @@ std::vector<Line> gloating(Subject screen) {
 }
 
 std::vector<Line> plan() {
-    return {{"That thing is armour all over. Your acorns won't even tickle it.", cassy_speaks},
+    return {{"That thing is armour all over. Acorns won't even tickle it.", cassy_speaks},
             {"But I've burgled this place before. There's a storeroom at the back."},
             {"Keep it busy and stay alive. I'll fetch you something that bites."},
             {"Whatever I throw you: pick it up and hand it back to him."},

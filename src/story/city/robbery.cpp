@@ -138,7 +138,7 @@ std::vector<Line> gloat() {
             {"Necessary? It was DELIGHTFUL.", boss_speaks},
             {"With these tools my robot will be finished by tonight.", boss_speaks},
             {"And with my crystals safe in my tower, nobody in this city can stop me!", boss_speaks},
-            {"Not even that meddling gardener, wherever he may be.", boss_speaks, 0, 20},
+            {"Not even that meddling gardener, wherever he is.", boss_speaks, 0, 20},
             {"He is right behind you, sir. Shall we be going?", bolton_speaks}};
 }
 

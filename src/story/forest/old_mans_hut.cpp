@@ -27,12 +27,10 @@ std::vector<Line> greeting_words() {
     return {{.text = "Oh! A visitor! A dormouse in a red scarf, no less.", .speaker = old_man, .pause = 40},
             {"Don't mind the smoke, lad. I am the hermit of these woods."},
             {"Bolton's tin bird has been buzzing over my roof since breakfast."},
-            {"I think it wants what is glowing in your pocket. Show me."}};
+            {"I think it wants what glows in your pocket. Show me."}};
 }
 
-std::vector<Line> opening_words() {
-    return {{"Ahh... Then it is true. Sit down, lad. This story is older than I am."}};
-}
+std::vector<Line> opening_words() { return {{"Ahh... So it is true. Sit, lad. This story is older than I am."}}; }
 
 std::vector<Line> darkness_words() {
     return {{.text = "Long ago, the world lay dark and cold, all day long.", .automatic = 100}};
