@@ -42,14 +42,14 @@ struct Counter {
 };
 
 const Counter counters[4]{
-    {type_of<pick_mirror>(), {5, -10}, {1, -7}, 80, "A mirror! Stand in his laser and bounce it back into his eye!"},
+    {type_of<pick_mirror>(), {5, -10}, {1, -7}, 120, "A mirror! Stand in his laser and bounce it back into his eye!"},
     {type_of<pick_magnet>(),
      {0, -10},
      {3, -5},
-     80,
+     120,
      "A magnet! Hold it up, catch one of his balls, and walk it into him!"},
-    {type_of<Robot_pick>(), {0, -10}, {3, -5}, 60, "Another bomb! Jump as you throw, to reach him up there!"},
-    {type_of<Robot_pick>(), {0, -10}, {3, -5}, 60, "Catch! A bomb! Lift it, then throw it right at him!"},
+    {type_of<Robot_pick>(), {0, -10}, {3, -5}, 100, "Another bomb! Jump as you throw, to reach him up there!"},
+    {type_of<Robot_pick>(), {0, -10}, {3, -5}, 100, "Catch! A bomb! Lift it, then throw it right at him!"},
 };
 
 constexpr double cassy_post_limit = 760, cassy_start = 750;

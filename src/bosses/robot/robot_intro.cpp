@@ -46,12 +46,12 @@ std::vector<Line> gloating(Subject screen) {
             {"At midnight I switch off the sun. After that, daylight is extra."},
             {"You will not be there to see it, I fear. Meet my doorman."},
             {"He opens no doors. He closes cases. Yours, for instance."},
-            {"Do be quick about it. I pay him by the hour."},
+            {"Do try not to scratch him. He is freshly painted."},
             {"Doorman! Show our guests OUT."}};
 }
 
 std::vector<Line> plan() {
-    return {{"That thing is armour all over. Your acorns won't even tickle it.", cassy_speaks},
+    return {{"That thing is armour all over. Acorns won't even tickle it.", cassy_speaks},
             {"But I've burgled this place before. There's a storeroom at the back."},
             {"Keep it busy and stay alive. I'll fetch you something that bites."},
             {"Whatever I throw you: pick it up and hand it back to him."},

@@ -44,7 +44,7 @@ std::vector<Line> welcome() {
             {"Ahead lie the haunted woods. A witch lives there."},
             {"She is sly, she is spiteful, and she loves dressing up."},
             {"But I am two hundred years old. Nobody fools me."},
-            {.text = "So whatever you do, never, ever talk to...", .automatic = 40}};
+            {.text = "So never, ever talk to...", .automatic = 40}};
 }
 
 std::vector<Line> flattery() {

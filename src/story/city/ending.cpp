@@ -29,8 +29,8 @@ void start_over(Game& game) {
 
 std::vector<Line> the_lift() {
     return {{"You did it! But no crystals in that scrap, partner. Only springs.", type_of<Cassy>()},
-            {.text = "Down the hall is a lift. Gold doors, a moon on the dial: his own.", .pause = 20},
-            {"It goes all the way up to his tower. Shall we drop in on him?"}};
+            {.text = "Down the hall is his lift: gold doors, a moon on the dial.", .pause = 20},
+            {"It goes all the way up to his tower. Shall we drop in?"}};
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ const Subject keeper_speaks = type_of<npc>(), boss_speaks = type_of<TheBoss>(), 
               cassy_speaks = type_of<Cassy>();
 
 std::vector<Line> haggle() {
-    return {{"Tools! Fine tools! Spanners, drills and rivets, the cheapest in Kappa City!", keeper_speaks, 80},
+    return {{"Tools! Fine tools! The cheapest in Kappa City!", keeper_speaks, 80},
             {"Oh, a customer! What can I do for a gentleman of your... stature?", keeper_speaks, 0, 40},
             {"STATURE?! I shall take the lot, you insolent shopkeeper. For free.", boss_speaks, 0, 20},
             {"F-for free? But sir, I have eleven children to feed!", keeper_speaks}};
@@ -138,7 +138,7 @@ std::vector<Line> gloat() {
             {"Necessary? It was DELIGHTFUL.", boss_speaks},
             {"With these tools my robot will be finished by tonight.", boss_speaks},
             {"And with my crystals safe in my tower, nobody in this city can stop me!", boss_speaks},
-            {"Not even that meddling gardener, wherever he may be.", boss_speaks, 0, 20},
+            {"Not even that meddling gardener, wherever he is.", boss_speaks, 0, 20},
             {"He is right behind you, sir. Shall we be going?", bolton_speaks}};
 }
 

@@ -16,8 +16,8 @@ constexpr double idle_shake = 0.4, fairy_drift = 2;
 
 std::vector<Line> fairy_lines() {
     const Subject fairy = type_of<Greatfairy>();
-    return {{"Free at last! I'm Moss. He shut me in that van, and kept my crystal.", fairy},
-            {"The mole has taken it to his tower, with Brook's. Find him, quickly!", fairy, 80}};
+    return {{"Free at last! I'm Moss. The mole shut me in that van.", fairy},
+            {"He keeps my crystal in his tower, with Brook's. Hurry!", fairy, 80}};
 }
 
 }  // namespace

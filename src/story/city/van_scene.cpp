@@ -54,7 +54,7 @@ const Subject cassy_speaks = type_of<Cassy>();
 std::vector<Line> the_plan() {
     return {{.text = "Psst! Keep low, partner!", .speaker = cassy_speaks, .automatic = 40},
             {.text = "See the van? Those drillmen are loading it for the mole's tower.", .pause = 20},
-            {"Wherever his cargo goes, his crystals go. So we go with the cargo."},
+            {"His tower is locked up tight, but his cargo goes straight in. So do we."},
             {"They load up, we hop in the back, and nobody counts the boxes."},
             {"And if the guard wakes up, you stomp him. Teamwork!"}};
 }

@@ -20,19 +20,17 @@ namespace {
 constexpr TypeId old_man = type_of<Oldman>();
 
 std::vector<Line> cough_words() {
-    return {{.text = "Hrmf! Khaff! Kof! Too much toadstool in the stew again...", .speaker = old_man, .automatic = 60}};
+    return {{.text = "Khaff! Kof! Too much toadstool in the stew!", .speaker = old_man, .automatic = 60}};
 }
 
 std::vector<Line> greeting_words() {
     return {{.text = "Oh! A visitor! A dormouse in a red scarf, no less.", .speaker = old_man, .pause = 40},
             {"Don't mind the smoke, lad. I am the hermit of these woods."},
-            {"Bolton's tin bird has been buzzing over my roof all week."},
-            {"I think it wants what is glowing in your pocket. Show me."}};
+            {"Bolton's tin bird has been buzzing over my roof since breakfast."},
+            {"I think it wants what glows in your pocket. Show me."}};
 }
 
-std::vector<Line> opening_words() {
-    return {{"Ahh... Then it is true. Sit down, lad. This story is older than I am."}};
-}
+std::vector<Line> opening_words() { return {{"Ahh... So it is true. Sit, lad. This story is older than I am."}}; }
 
 std::vector<Line> darkness_words() {
     return {{.text = "Long ago, the world lay dark and cold, all day long.", .automatic = 100}};
@@ -40,8 +38,8 @@ std::vector<Line> darkness_words() {
 
 std::vector<Line> fairy_words() {
     return {{.text = "Then three fairies came: Ember the red, Moss the green, and Brook the blue.", .automatic = 140},
-            {.text = "They danced, and the sun came out to watch.", .automatic = 40, .pause = 20},
-            {.text = "And wherever they danced, the seeds woke up and grew.", .automatic = 100}};
+            {.text = "They danced.", .automatic = 40, .pause = 20},
+            {.text = "The sun came out to watch, and the seeds woke up and grew.", .automatic = 100}};
 }
 
 std::vector<Line> crystal_words() {
@@ -69,13 +67,13 @@ std::vector<Line> advice_words() {
     return {{"Ahem. Yes. The someone who poked it was you, wasn't it?", old_man},
             {"Never mind. The fairies must be woken, and you have begun well."},
             {"Find the other two before the mole does. Keep the red one close!"},
-            {"Stay away from his flying machine, lad. If it ever finds my hut..."},
-            {.text = "...you must not let it see the crystal, or it will-", .automatic = 20}};
+            {"And never let that tin bird see the crystal, lad. If it ever finds my hut..."},
+            {.text = "...it will-", .automatic = 20}};
 }
 
 std::vector<Line> farewell_words() {
     return {{"That was my porch! It found us. Take the crystal and RUN, lad!", old_man},
-            {.text = "Don't wait for me. Tortoises are tougher than they look!", .automatic = 60}};
+            {.text = "Don't wait for me! Tortoises are tough!", .automatic = 60}};
 }
 
 constexpr Point centre{160, 150};

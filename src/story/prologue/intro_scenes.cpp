@@ -137,7 +137,7 @@ class cs_shipscreen final : public Scene<ScreenStage> {
         if (index != Stage::screen_on) return;
         const npc* boss = find(screen);
         say(*this,
-            {{"Sir! The temple's map has been posted. By mistake. To a gardener.", type_of<Boltonhead>()},
+            {{"Sir! Somebody has posted the temple's map. To a gardener!", type_of<Boltonhead>()},
              {"POSTED?! Then we follow the post, Bolton. Wherever that map goes, the temple opens.", *boss},
              {"Let the gardener do the digging, Bolton. I shall do the taking."}},
             Hold::lock);

@@ -137,7 +137,7 @@ private:
             case Stage::crashing: return sink_into_space();
             case Stage::drifting: return send_the_rescue();
             case Stage::aboard:
-                say(*this, {{"Leaving so soon? Do let me#see you off.", type_of<Bolton_boss>(), 40}}, Hold::lock);
+                say(*this, {{"Leaving?#Do let me see you off.", type_of<Bolton_boss>(), 40}}, Hold::lock);
                 return enter(Stage::farewell);
             case Stage::aiming: return fire_the_beam();
             case Stage::shot_down: return Fade_level(game(), 4, Room::Level_1a);
@@ -177,7 +177,7 @@ private:
     void boast() {
         Talk(game(), 0, 60);
         sound_the_alarm(game(), Sound::music_race);
-        say(*this, {{"Run along, little gardener.#I shall be right behind you.", type_of<Bolton_boss>(), 60}});
+        say(*this, {{"Run, little gardener.#I am right behind you.", type_of<Bolton_boss>(), 60}});
         enter(Stage::boasting);
     }
 
@@ -204,9 +204,8 @@ private:
     void gloat() {
         find(pan)->velocity.stop();
         say(*this,
-            {{"End of the deck, gardener.#Behind you there is nothing but a very long way down.",
-              type_of<Bolton_boss>(), 40},
-             {"Hand over the ball, or I shall collect it in pieces.", type_of<Bolton_boss>(), 40}},
+            {{"End of the deck, gardener.", type_of<Bolton_boss>(), 40},
+             {"The ball, please. Or else!", type_of<Bolton_boss>(), 40}},
             Hold::lock);
         enter(Stage::gloating);
     }

@@ -39,7 +39,7 @@ class cs_level4 final : public Scene<CurseStage> {
     static constexpr TypeId old_man = type_of<Oldman>();
 
     std::vector<Line> opening_words() const {
-        return {{"Oh, my shell. This is not the glade.", old_man},
+        return {{"Oh, my shell. Where has the spring gone?", old_man},
                 {"These are the haunted woods! Even the trees bite."},
                 {.text = "Stand quite still, and perhaps she won't notice us.", .pause = 40},
                 {"I BROUGHT you here, you old pie dish.", witchy},

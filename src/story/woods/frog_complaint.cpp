@@ -111,9 +111,8 @@ class cs_level42 final : public Scene<TourStage> {
                 return speak({{"Ugh. Vermin.", mole}, {"It looked almost as if it wanted to say something."}},
                              TourStage::sneering);
             case TourStage::walking_on:
-                return speak(
-                    {{"Now where has that witch got to?", mole, 60}, {.text = "So unreliable.", .automatic = 40}},
-                    TourStage::wondering);
+                return speak({{"Where has that witch got to?", mole, 60}, {.text = "So unreliable.", .automatic = 40}},
+                             TourStage::wondering);
             default: return;
         }
     }
