@@ -1,6 +1,7 @@
 #include "core/contracts/movie.h"
 #include "core/speech/dialog.h"
 #include "sprites/core/hero.h"
+#include "sprites/story/ship.h"
 #include "story/kit/scene.h"
 #include "story/prologue/temple.h"
 #include "support/play.h"
@@ -51,6 +52,20 @@ TEST(Prologue, ASceneSkippedHalfwayLeavesTheNextOneToPlayFromItsStart) {
             EXPECT_TRUE(watch_to_exit(play)) << "after skipping " << name_of(room);
         }
     }
+}
+
+TEST(Prologue, TheHerosShipIsSeenNearingThePlanetBeforeItTurnsAwayUpright) {
+    Play play(Room::Prologue_orbit);
+    const auto ship = [&](SpriteId look) -> const npc* {
+        for (const npc& puppet : play.game.each<npc>())
+            if (puppet.sprite == look) return &puppet;
+        return nullptr;
+    };
+    ASSERT_TRUE(play.until([&] { return ship(Sprite::s_ship) != nullptr; }, {}, 900));
+    ASSERT_TRUE(play.until([&] { return ship(Sprite::s_ship)->x > 160; }, {}, 300)) << "it crosses the view";
+    EXPECT_GT(ship(Sprite::s_ship)->scale_x, 0.3) << "and grows as it nears";
+    ASSERT_TRUE(play.until([&] { return ship(Sprite::s_shipback) != nullptr; }, {}, 300));
+    EXPECT_EQ(ship(Sprite::s_shipback)->rotation, 0);
 }
 
 TEST(MoonTemple, TheSealBreaksOnceTheLockIsOpenAndTheHeroIsBackAlsoAfterADeath) {

@@ -161,6 +161,7 @@ class cs_intro final : public Scene<OrbitStage> {
 
     void direct() override {
         if (!hero().taken_over()) hide_hero();
+        if (index == Stage::drifting) approach();
         if (index == Stage::leaving) fly_off();
     }
 
@@ -179,7 +180,7 @@ class cs_intro final : public Scene<OrbitStage> {
                 return enter(Stage::lifting, 165);
             case Stage::lifting:
                 stars.speed = {0, 0.5};
-                ship = create<npc>({0, 0});
+                ship = come_from_afar();
                 planet = drifter(Sprite::s_planetbig, {-250, 350}, {0.5, -0.2}, 5);
                 moon = drifter(Sprite::s_planetmoon, {-130, 180}, {0.4, -0.1}, 4);
                 return enter(Stage::drifting, 300);
@@ -188,6 +189,7 @@ class cs_intro final : public Scene<OrbitStage> {
                 hull.animate(Sprite::s_shipback, 0);
                 hull.hold_frame(1);
                 hull.set_scale(5);
+                hull.rotation = 0;
                 hull.move_to({440, 200});
                 hull.velocity.aim(170, 13);
                 hull.friction = 0.2;
@@ -202,6 +204,34 @@ class cs_intro final : public Scene<OrbitStage> {
         npc& body = prop(picture, at, at_depth);
         body.velocity.set(speed.x, speed.y);
         return body;
+    }
+
+    // Far off at first, in the corner where it is made, with the hero at its window: it grows as it nears and sweeps
+    // past the view, and the next picture shows it from behind.
+    static constexpr double far_scale = 0.12;
+    static constexpr double nearing = 1.0085;
+
+    Ref<npc> come_from_afar() {
+        npc& hull = create<npc>({0, 0});
+        hull.animate(Sprite::s_ship, 0);
+        hull.hold_frame(1);
+        hull.set_scale(far_scale);
+        hull.rotation = -18;
+        hull.velocity.set(0.85, 0.42);
+        hull.depth = -4;
+        return hull;
+    }
+
+    void approach() {
+        npc* hull = find(ship);
+        if (!hull) return;
+        hull->set_scale(hull->scale_x * nearing);
+        hull->velocity.scale(1.0015, 1.0015);
+        const double size = hull->scale_x;
+        // The flame trails up and back from its nozzle, as it will once it has turned away.
+        const Point nozzle = hull->beside(-30 * size, -10 * size);
+        emit(Layer::front, flame({size / 8, size / 4}, {8, 14}, {100, 160}, {1, 2}, {1, 0}, 0.2),
+             Region(nozzle, hull->beside(-24 * size, 2 * size)), 3);
     }
 
     void fly_off() {
