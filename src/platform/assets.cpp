@@ -1,6 +1,8 @@
 #include "platform/assets.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace acornaut {
 namespace {
@@ -24,6 +26,12 @@ std::optional<Room> room_named(std::string_view name) {
     return static_cast<Room>(found - names.begin());
 }
 
-std::string_view name_of(Room room) { return all_room_names()[static_cast<int>(room)]; }
+std::string_view name_of(Room room) {
+    const auto names = all_room_names();
+    const auto index = static_cast<std::size_t>(room);
+    // A way out of the last room leads past the end of the list.
+    if (index >= names.size()) throw std::out_of_range("there is no room number " + std::to_string(index));
+    return names[index];
+}
 
 }  // namespace acornaut

@@ -247,5 +247,10 @@ TEST(Runtime, AViewWithHalfItsHeightForMarginsCentresWhatItFollowsAtAnyHeight) {
     }
 }
 
+TEST(Runtime, ThereIsNoRoomAfterTheLastToBeNamed) {
+    EXPECT_EQ(name_of(Room::Level_practice), "Level_practice");
+    EXPECT_THROW(name_of(Room{static_cast<int>(Room::Level_practice) + 1}), std::out_of_range);
+}
+
 }  // namespace
 }  // namespace acornaut
