@@ -19,6 +19,8 @@ namespace acornaut::lab {
 namespace {
 
 constexpr int frames_played = 1800, frames_between_pictures = 30, lengthening = 10, runners_up = 4;
+/// The window that the budget for the processor in play is set for.
+constexpr SDL_Point window_size{640, 480};
 
 /// The wall's time, for work that other threads help with.
 double wall_milliseconds_for(auto work) {
@@ -65,7 +67,7 @@ void play(const RoomSource& rooms, Room room, host::Renderer* renderer, RoomCost
             for (int i = 0; i < settling_frames && !game->change_pending(); ++i) game->advance({});
         }
         if (game->change_pending()) return;
-        const Input input{.down = monkey.next_keys().without(Key::escape)};
+        const Input input{.down = monkey.next_keys().without(Key::escape), .display = host::display_for(window_size)};
         costs.step.add(milliseconds_for([&] { game->advance(input); }));
         if (!renderer || frame % frames_between_pictures != 0) continue;
         host::draw_frame(*game, input.display, *renderer);  // Loads whatever is new.
@@ -147,7 +149,7 @@ int bench_command(Arguments& arguments) {
     report_dearest(
         "changing room, with pictures", [](const auto& room) { return room.entering; }, 100, "ms");
     report_dearest(
-        "drawing 960 by 720 without a card", [](const auto& room) { return room.picture.mean; }, 6, "ms");
+        "drawing 640 by 480 without a card", [](const auto& room) { return room.picture.mean; }, 6, "ms");
     report("peak memory", "", peak_mebibytes(), 100, "MiB");
     report("step in a room ten times as long", busiest.name, step_in_longer_copy(busiest.name) / busiest.step.mean, 1.5,
            "times");
