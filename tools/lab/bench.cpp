@@ -59,15 +59,17 @@ struct RoomCosts {
 /// Random play in one room, begun again whenever it is left. Frames that build a room do not count as steps.
 void play(const RoomSource& rooms, Room room, host::Renderer* renderer, RoomCosts& costs) {
     constexpr int settling_frames = 2;  // Until then everything in the room is awake.
+    const Display window = host::display_for(window_size);
     Monkey monkey(1);
     std::optional<Game> game;
     for (int frame = 0; frame < frames_played; ++frame) {
         if (!game || game->change_pending()) {
             game.emplace(Devices{&rooms}, 1).begin(room);
-            for (int i = 0; i < settling_frames && !game->change_pending(); ++i) game->advance({});
+            // The window's size is taken in then too, as the game takes it at its first step.
+            for (int i = 0; i < settling_frames && !game->change_pending(); ++i) game->advance({.display = window});
         }
         if (game->change_pending()) return;
-        const Input input{.down = monkey.next_keys().without(Key::escape), .display = host::display_for(window_size)};
+        const Input input{.down = monkey.next_keys().without(Key::escape), .display = window};
         costs.step.add(milliseconds_for([&] { game->advance(input); }));
         if (!renderer || frame % frames_between_pictures != 0) continue;
         host::draw_frame(*game, input.display, *renderer);  // Loads whatever is new.
