@@ -7,6 +7,7 @@
 #include "flow/modes/clock_face.h"
 #include "flow/save/save_file.h"
 #include "flow/services.h"
+#include "items/collectibles/bell.h"
 #include "sprites/core/hud.h"
 #include "sprites/items/collectibles.h"
 
@@ -98,9 +99,7 @@ private:
             Firework(game(), view().at(160, 220), colour::cyan, colour::cyan);
             start(tallies, 30);
         } else if (bonus > 0) {
-            // A step up the scale for each pearl: one note struck thirty times a second would buzz.
-            static constexpr double steps[]{1, 1.12, 1.26, 1.5, 1.68, 2};
-            play(Sound::sound_bell, steps[count % std::size(steps)]);
+            ring_bell(*this, count);  // A step up the scale for each pearl, thirty a second.
             --bonus;
             ++count;
             start(tallies, 1);

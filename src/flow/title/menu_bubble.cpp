@@ -6,6 +6,7 @@
 #include "flow/services.h"
 #include "flow/tally/score.h"
 #include "flow/title/title.h"
+#include "items/collectibles/bell.h"
 #include "sprites/core/hud.h"
 #include "sprites/flow/tally.h"
 #include "sprites/flow/title.h"
@@ -132,7 +133,7 @@ void menu_bubble::on_keys(const Keyboard& keys) {
 }
 
 void menu_bubble::ring_bell(const Actor& bubble) {
-    bubble.play(Sound::sound_bell, bubble.looks().pick({1., 1.12, 1.26, 1.5, 1.68, 2.}));
+    acornaut::ring_bell(bubble);
     Firework(bubble.game(), bubble.position(), colour::cyan, colour::blue);
 }
 
