@@ -37,14 +37,14 @@ void fade_in::on_step() {
 
 void fade_in::on_draw(const Painter& painter) const { painter.veil(colour::black, alpha); }
 
-double veil_over_hud(const Game& game) {
+Painter hud_painter(const Painter& painter, const Game& game) {
     double hidden = 0;
     for (const fade_in& veil : game.each<fade_in>()) {
         // The veil is as dark as the room at rest, and over that as dark again as it must be to look `alpha` in all.
         const double alpha = std::clamp(veil.alpha, 0., 1.), resting = std::min(alpha, veil.number);
         if (resting < 1) hidden = std::max(hidden, (alpha - resting) / (1 - resting));
     }
-    return hidden;
+    return painter.on_screen().faded(1 - hidden);
 }
 
 void fade(Game& game, fade_in::Action action, std::optional<double> time) {

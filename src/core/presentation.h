@@ -29,9 +29,9 @@ public:
     void on_draw(const Painter& painter) const override;
 };
 
-/// How much of the HUD the veil hides: as it goes to black or comes from it, but not the dimness that a room rests at,
-/// so that the HUD fades with the picture and stays clear in a dim room.
-double veil_over_hud(const Game& game);
+/// Draws on the screen as the HUD does: hidden by the veil as it goes to black or comes from it, but not by the
+/// dimness that a room rests at, so that the HUD fades with the picture and stays clear in a dim room.
+Painter hud_painter(const Painter& painter, const Game& game);
 
 /// Sets the room's veil going, if it has one. Without a time it keeps its pace.
 void fade(Game& game, fade_in::Action action, std::optional<double> time = {});

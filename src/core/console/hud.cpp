@@ -59,8 +59,7 @@ void console::on_hud_timer(TimerId timer) {
 
 void console::on_draw(const Painter& painter) const {
     if (offset <= slid_out) return;
-    const Painter screen = painter.on_screen().faded(1 - veil_over_hud(game())),
-                  left_column = screen.shifted({offset, 0});
+    const Painter screen = hud_painter(painter, game()), left_column = screen.shifted({offset, 0});
     draw_health(left_column);
     draw_item_slots(screen.shifted({-offset, 0}));
     draw_meter(left_column);

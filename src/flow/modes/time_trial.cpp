@@ -41,9 +41,7 @@ class mode_time final : public Actor {
     }
 
     void on_draw(const Painter& painter) const override {
-        painter.on_screen()
-            .faded(1 - veil_over_hud(game()))
-            .text(clock_text(global().time), {157, 40}, {.colour = colour::yellow});
+        hud_painter(painter, game()).text(clock_text(global().time), {157, 40}, {.colour = colour::yellow});
         if (global().time == 0) draw_call(painter, "FINISH!");
     }
 };

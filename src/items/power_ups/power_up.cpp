@@ -81,9 +81,7 @@ void object_powerup::on_destroy() {
 
 void object_powerup::on_draw(const Painter& painter) const {
     const Point place{2 + controller().offset, 100 + 23 * place_in_column()};
-    painter.on_screen()
-        .faded(1 - veil_over_hud(game()))
-        .sprite(icon_of(kind_), 0, place, {.alpha = alpha, .scale = {0.75, 0.75}});
+    hud_painter(painter, game()).sprite(icon_of(kind_), 0, place, {.alpha = alpha, .scale = {0.75, 0.75}});
 }
 
 Point object_powerup::at_hero() const { return hero().beside(0, -10); }
