@@ -43,7 +43,7 @@ public:
     /// For what is only seen or heard.
     Random& looks() const { return world().looks; }
 
-    Voice play(SoundId sound, double pitch = 1) const { return audio().play(sound, pitch); }
+    Voice play(SoundId sound, double pitch = 1, double gain = 1) const { return audio().play(sound, pitch, gain); }
     void emit(Layer layer, const ParticleLook& look, const Region& region, double count = 1) const {
         game().emit(layer, look, region, count);
     }

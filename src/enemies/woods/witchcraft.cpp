@@ -71,7 +71,7 @@ void Smallwitch_beam::on_destroy() {
     create<Skullsmoke>(position()).size = size;
     // The flames' roar is made for a rare, big moment; a volley of bolts bursts by the dozen, so softer.
     constexpr double burst_gain = 0.5;
-    audio().play(Sound::sound_fire, looks().pick({1., 1.1, 1.2, 1.3}), burst_gain);
+    play(Sound::sound_fire, looks().pick({1., 1.1, 1.2, 1.3}), burst_gain);
     Firework(game(), position(), colour::white, colour::lime);
 }
 

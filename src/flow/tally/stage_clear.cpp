@@ -23,7 +23,7 @@ private:
 
     void on_create() override {
         Celebration::on_create();
-        global().music = audio().play(Sound::music_stageclear, 1, music_gain);
+        global().music = play(Sound::music_stageclear, 1, music_gain);
         global().totenemies += controller().enemycount;
         global().totfruit += controller().fruitcount;
         shares_ = shares_of(global());
