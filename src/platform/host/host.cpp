@@ -41,11 +41,10 @@ void Host::run(World& world, Room first) {
     world.display = window_.display();
     world.begin(first);
 
-    auto last_step = Clock::now();
-    Pacer pacer(last_step);
+    Pacer pacer(Clock::now());
     while (read_events() && !world.has_quit()) {
         const auto now = Clock::now();
-        if (mixer_) mixer_->update(1000 * seconds_in(now - std::exchange(last_step, now)));
+        if (mixer_) mixer_->update();
         step(world);
         if (pacer.count_step(now, world.frames_per_second) && !window_.minimised()) draw(world);
         std::this_thread::sleep_until(pacer.next_step());

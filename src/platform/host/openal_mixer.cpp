@@ -28,11 +28,11 @@ std::unique_ptr<OpenAlMixer> OpenAlMixer::on(ALCdevice* device, std::filesystem:
         return nullptr;
     }
     std::unique_ptr<OpenAlMixer> mixer(new OpenAlMixer(context, std::move(content)));
-    mixer->update(0);
+    mixer->update();
     if (feeding == Feeding::by_itself) {
         mixer->feeder_ = std::thread([&mixer = *mixer] {
             while (mixer.feeding_) {
-                mixer.update(0);
+                mixer.update();
                 std::this_thread::sleep_for(feeding_pause);
             }
         });
@@ -67,9 +67,7 @@ OpenAlMixer::~OpenAlMixer() {
     alcCloseDevice(device);
 }
 
-void OpenAlMixer::update(double) { feed(); }
-
-void OpenAlMixer::feed() {
+void OpenAlMixer::update() {
     const std::scoped_lock lock(mutex_);
     for (int played = read(source_, AL_BUFFERS_PROCESSED); played > 0; --played) {
         ALuint buffer = 0;

@@ -26,7 +26,7 @@ public:
     ~OpenAlMixer() override;
 
     /// Tops up what the device has to play, and starts it again if it ran dry.
-    void update(double milliseconds);
+    void update();
 
     void start(Voice voice, SoundId sound, bool looped, double pitch, double gain) override;
     void stop(Voice voice) override;
@@ -36,8 +36,6 @@ public:
 
 private:
     OpenAlMixer(ALCcontext* context, std::filesystem::path content);
-
-    void feed();
 
     ALCcontext* context_;
     ALuint source_ = 0;

@@ -194,7 +194,7 @@ TEST(Mixer, TheDeviceIsFedTheMixAndStartsAgainAfterRunningDry) {
         constexpr int piece = 441;
         for (std::size_t at = 0; at + piece * 2 <= stereo.size(); at += piece * 2) {
             alcRenderSamplesSOFT(device, &stereo[at], piece);
-            if (fed) mixer->update(10);
+            if (fed) mixer->update();
         }
         return loudness(std::span(stereo).subspan(stereo.size() / 2));
     };
