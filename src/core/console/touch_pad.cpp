@@ -18,6 +18,9 @@ constexpr double controls_height = 5 / 6., pad_across = 0.125, a_across = 0.9, b
 constexpr Point pad_zone{0.3, 0.5};
 constexpr double buttons_below = 0.7, a_from = 0.825, b_from = 2 / 3.;
 
+/// Where the centre of a control stands in a window of this size.
+Point control_centre(Point window, double across) { return {across * window.x, controls_height * window.y}; }
+
 bool is_direction(PadKey key) { return key != PadKey::none && key != PadKey::A && key != PadKey::B; }
 bool crawls(const Hero& hero) { return hero.attack == attack_duck && hero.index == Duck::down; }
 
@@ -62,7 +65,7 @@ void console::steer_by_pad(std::size_t finger) {
         return;
     }
 
-    const PadKey sector = sector_of(touch.in_window - Point{pad_across * window.x, controls_height * window.y});
+    const PadKey sector = sector_of(touch.in_window - control_centre(window, pad_across));
     const bool sideways = sector == PadKey::left || sector == PadKey::right;
     if (!sideways && !touch.pressed) return;
     key = sector;
@@ -124,7 +127,7 @@ std::vector<Box> console::pad_in_view() const {
     for (const auto& [control, across] : {Control{Sprite::s_gamepad, pad_across}, Control{Sprite::s_buttona, a_across},
                                           Control{Sprite::s_buttonb, b_across}}) {
         // Drawn at the picture's scale, so in the view each has its own size. All three are round about their centre.
-        const Point in_window{across * window.x, controls_height * window.y};
+        const Point in_window = control_centre(window, across);
         const Point centre{(in_window.x - display.picture_corner.x) / per_view_pixel.x,
                            (in_window.y - display.picture_corner.y) / per_view_pixel.y};
         const PixelArea& picture = control->picture;
@@ -138,7 +141,7 @@ void console::on_draw_overlay(const Painter& painter) const {
     if (!shows_pad()) return;
     const Point picture = world().display.picture_size;
     const auto draw = [&](SpriteId control, bool pressed, double across, double turn) {
-        painter.sprite(control, pressed, {across * window.x, controls_height * window.y},
+        painter.sprite(control, pressed, control_centre(window, across),
                        {.alpha = 0.5, .scale = {picture.x / View::width, picture.y / View::height}, .rotation = turn});
     };
     const auto& held = global().device;
