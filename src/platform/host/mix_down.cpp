@@ -198,14 +198,24 @@ void MixDown::make_room() {
     (oldest == voices_.end() ? voices_.begin() : oldest)->second->let_go();
 }
 
-void MixDown::start(Voice voice, SoundId sound, bool looped, double pitch, double gain) {
-    make_room();
-    auto channel = sound->is_music ? std::make_unique<Channel>(std::make_unique<OggStream>(
-                                         content_ / "music" / (std::string(sound->name) + ".ogg"), looped))
-                                   : std::make_unique<Channel>(effect(sound), looped);
+void MixDown::ChannelEnd::operator()(Channel* channel) const { delete channel; }
+
+MixDown::Prepared MixDown::prepare(SoundId sound, bool looped, double pitch, double gain) {
+    Prepared channel(sound->is_music ? new Channel(std::make_unique<OggStream>(
+                                           content_ / "music" / (std::string(sound->name) + ".ogg"), looped))
+                                     : new Channel(effect(sound), looped));
     channel->set_pitch(pitch);
     channel->set_gain(gain);
+    return channel;
+}
+
+void MixDown::place(Voice voice, Prepared channel) {
+    make_room();
     voices_[voice] = std::move(channel);
+}
+
+void MixDown::start(Voice voice, SoundId sound, bool looped, double pitch, double gain) {
+    place(voice, prepare(sound, looped, pitch, gain));
 }
 
 void MixDown::stop(Voice voice) {

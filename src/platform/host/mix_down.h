@@ -43,6 +43,11 @@ private:
 };
 
 class MixDown final : public Mixer {
+    class Channel;
+    struct ChannelEnd {
+        void operator()(Channel* channel) const;
+    };
+
 public:
     static constexpr int rate = 44100;
     /// Milliseconds for a voice that stops, pauses or goes on again to fade, and for a track that starts to rise.
@@ -58,21 +63,27 @@ public:
     void fade(Voice voice, double gain, double milliseconds) override;
     void set_paused(Voice voice, bool paused) override;
 
+    /// A voice ready to sound: its effect read, or its track opened and its first moments decoded.
+    using Prepared = std::unique_ptr<Channel, ChannelEnd>;
+    /// Touches nothing that `render` or `place` does, so that while one thread prepares, another may go on rendering;
+    /// but only one thread prepares. `start` is `place` of `prepare`.
+    Prepared prepare(SoundId sound, bool looped, double pitch, double gain);
+    /// Sounds it on `voice`, in place of what the voice played.
+    void place(Voice voice, Prepared channel);
+
     /// Adds up the next frames, interleaved stereo, and frees the voices that have ended.
     void render(std::span<float> stereo);
     std::size_t voices() const { return voices_.size(); }
     const Limiter& limiter() const { return limiter_; }
 
 private:
-    class Channel;
-
     Channel* channel_of(Voice voice);
     const Samples& effect(SoundId sound);
     void make_room();
 
     std::filesystem::path content_;
     std::map<std::string_view, std::unique_ptr<const Samples>> effects_;
-    std::map<Voice, std::unique_ptr<Channel>> voices_;  ///< Oldest first.
+    std::map<Voice, Prepared> voices_;  ///< Oldest first.
     Limiter limiter_{rate};
 };
 

@@ -88,8 +88,10 @@ void OpenAlMixer::update() {
 }
 
 void OpenAlMixer::start(Voice voice, SoundId sound, bool looped, double pitch, double gain) {
+    // Reading a sound's file and decoding a track's beginning are done before the feeder is kept waiting.
+    MixDown::Prepared channel = mix_.prepare(sound, looped, pitch, gain);
     const std::scoped_lock lock(mutex_);
-    mix_.start(voice, sound, looped, pitch, gain);
+    mix_.place(voice, std::move(channel));
 }
 
 void OpenAlMixer::stop(Voice voice) {

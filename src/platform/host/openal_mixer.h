@@ -42,7 +42,7 @@ private:
     std::vector<ALuint> buffers_, spare_;  ///< All, and those that are not queued.
     std::vector<float> mixed_;
     std::vector<std::int16_t> piece_;
-    std::mutex mutex_;  ///< Over all that follows.
+    std::mutex mutex_;  ///< Over all that follows, but for the preparing of a voice.
     MixDown mix_;
     std::atomic<bool> feeding_ = true;
     std::thread feeder_;
