@@ -43,17 +43,25 @@ TEST(CaveEnemies, SpiderLapsABlockWithoutLosingHold) {
     EXPECT_EQ(sides.size(), 4u);
 }
 
-TEST(CaveEnemies, AWallSpiderCrawlsAlongItsWallAtTheSpeedItsRoomGivesIt) {
-    for (const double speed : {-1., 1.}) {
-        Play play(
-            TestRoom()
-                .fill<block>({240, 64}, 16, 144)
-                .place<Spider>({240, 150}, {{"rotation", "90"}, {"speed_x", "0"}, {"speed_y", std::to_string(speed)}}));
+TEST(CaveEnemies, AWallSpiderCrawlsAlongItsWall) {
+    // Without a speed of its own it takes the floor's default, turned onto the wall with its picture.
+    const struct {
+        TestRoom::Settings settings;
+        double start_x, climb;
+    } cases[] = {
+        {{{"rotation", "90"}, {"speed_x", "0"}, {"speed_y", "-1"}}, 240, -1},
+        {{{"rotation", "90"}, {"speed_x", "0"}, {"speed_y", "1"}}, 240, 1},
+        {{{"rotation", "90"}}, 240, 1},
+        {{{"rotation", "270"}}, 256, -1},
+    };
+    for (const auto& [settings, start_x, climb] : cases) {
+        Play play(TestRoom().fill<block>({240, 64}, 16, 144).place<Spider>({start_x, 150}, settings));
         const Object& spider = play.the(type_of<Spider>());
         play.run(20);
-        EXPECT_NEAR(spider.y, 150 + 20 * speed, 2);
-        EXPECT_EQ(spider.rotation, 90);
-        EXPECT_TRUE(spider.box().overlaps(Box{240, 64, 255, 207}.grown(2)));
+        const std::string placed = "rotation " + settings[0].second + (settings.size() == 1 ? ", no speed" : "");
+        EXPECT_NEAR(spider.y, 150 + 20 * climb, 2) << placed;
+        EXPECT_EQ(spider.rotation, std::stod(settings[0].second));
+        EXPECT_NEAR(spider.x, start_x, 1) << placed << ": it keeps to its wall";
     }
 }
 

@@ -12,6 +12,11 @@ class Spider final : public Creature {
 public:
     void on_room_start() override {
         Creature::on_room_start();
+        // Its speed is given as on a floor. On a wall that would carry it off the rock, so the speed turns with
+        // its picture and runs along the wall: down a wall to its right, up one to its left.
+        if (on_wall() && about(velocity.y(), 0) && !velocity.still()) {
+            velocity.set_direction(velocity.direction() + rotation);
+        }
         move_to_contact<block>(feet(), 10);
     }
 
