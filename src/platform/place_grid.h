@@ -54,11 +54,11 @@ public:
     }
 
 private:
-    static constexpr int cell_shift = 7;  ///< Cells of 128 pixels.
+    static constexpr int cell_shift = 6;  ///< Cells of 64 pixels.
     /// An object wider or taller than this many cells is looked at by every test instead.
-    static constexpr int most_cells = 6;
+    static constexpr int most_cells = 12;
     /// Cells share buckets by a hash of their place, so that a room of any size needs no plan of its own.
-    static constexpr int bucket_count = 1024;
+    static constexpr int bucket_count = 2048;
 
     static GridCells cells_of(const Box& box);
     static bool spans_too_many(const GridCells& cells) {
