@@ -38,9 +38,6 @@ double gap_between(const Box& a, const Box& b) {
         {}, {std::max({0, a.left - b.right, b.left - a.right}), std::max({0, a.top - b.bottom, b.top - a.bottom})});
 }
 
-Point rotated(Point point, double angle) {
-    const double cosine = cos_degrees(angle), sine = sin_degrees(angle);
-    return {point.x * cosine + point.y * sine, point.y * cosine - point.x * sine};
-}
+Point rotated(Point point, double angle) { return Turn(angle).of(point); }
 
 }  // namespace acornaut

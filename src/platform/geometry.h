@@ -60,4 +60,15 @@ double distance_between(Point a, Point b);
 double gap_between(const Box& a, const Box& b);
 Point rotated(Point point, double angle);
 
+/// A turn by an angle, whose cosine and sine are worked out once however many points it turns.
+struct Turn {
+    double cosine = 1, sine = 0;
+
+    constexpr Turn() = default;
+    explicit Turn(double angle) : cosine(cos_degrees(angle)), sine(sin_degrees(angle)) {}
+    constexpr Point of(Point point) const {
+        return {point.x * cosine + point.y * sine, point.y * cosine - point.x * sine};
+    }
+};
+
 }  // namespace acornaut

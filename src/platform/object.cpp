@@ -39,7 +39,7 @@ void Object::wear(TypeId type) {
 }
 
 const MaskShape* Object::worn_mask() const {
-    const SpriteId source = mask ? mask : sprite;
+    const SpriteId source = mask_source();
     if (!source || source->masks.empty()) return nullptr;
     const auto masks = source->masks;
     return &masks[masks.size() == 1 ? 0 : shown_frame(source, frame)];

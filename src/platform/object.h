@@ -232,6 +232,10 @@ private:
     bool step_around(TypeId type, Point goal, double length, const Steering& steering);
     bool step_straight(TypeId type, Point goal, double length);
 
+    /// The sprite whose masks it collides with.
+    SpriteId mask_source() const { return mask ? mask : sprite; }
+    /// Whether showing another frame can change its mask: its sprite has one for each frame.
+    bool mask_follows_frame() const { return mask_source() && mask_source()->masks.size() > 1; }
     const MaskShape* worn_mask() const;
     /// Its shape where it stands, remembered until it moves or changes its looks: most objects keep still between the
     /// many tests of a frame.

@@ -16,8 +16,6 @@ std::vector<Enrolment>& enrolments() {
     return list;
 }
 
-int generation_of(TypeId type) { return type->parent ? 1 + generation_of(type->parent) : 0; }
-
 void inherit(TypeTraits& child, const TypeTraits& parent) {
     if (!child.sprite) child.sprite = parent.sprite;
     if (!child.mask) child.mask = parent.mask;
@@ -34,20 +32,32 @@ void inherit(TypeTraits& child, const TypeTraits& parent) {
     }
 }
 
+/// Numbers the type, then each of its children by name followed by its own descendants.
+void number_depth_first(ObjectType& type, std::span<ObjectType* const> by_name, std::vector<ObjectType*>& numbered) {
+    type.index = numbered.size();
+    numbered.push_back(&type);
+    for (ObjectType* child : by_name) {
+        if (child->parent == &type) number_depth_first(*child, by_name, numbered);
+    }
+    type.last_descendant = numbered.size() - 1;
+}
+
 /// The order in which files are initialised is the linker's whim, so families are only joined on first use.
 std::vector<TypeId> join_families() {
     static TypeTraits no_traits;
     std::vector<ObjectType*> types;
     for (const auto& enrolment : enrolments()) types.push_back(enrolment.type);
-    std::ranges::sort(types, {}, [](TypeId type) { return std::pair(generation_of(type), type->name); });
+    std::ranges::stable_sort(types, {}, &ObjectType::name);
 
-    std::size_t index = 0;
+    std::vector<ObjectType*> numbered;
     for (ObjectType* type : types) {
-        type->index = index++;
+        if (!type->parent) number_depth_first(*type, types, numbered);
+    }
+    for (ObjectType* type : numbered) {  // Parents first, with what they inherited themselves.
         if (!type->traits) type->traits = &no_traits;
         if (type->parent) inherit(*type->traits, *type->parent->traits);
     }
-    return {types.begin(), types.end()};
+    return {numbered.begin(), numbered.end()};
 }
 
 }  // namespace

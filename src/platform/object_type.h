@@ -60,7 +60,8 @@ struct TypeTraits {
 struct ObjectType {
     std::string_view name;  ///< Empty if the type is mentioned but was never defined.
     TypeId parent = nullptr;
-    std::size_t index = 0;
+    /// Types are numbered depth first, so that those descended from a type follow it, up to `last_descendant`.
+    std::size_t index = 0, last_descendant = 0;
     std::uint16_t events = 0;
     TypeTraits* traits = nullptr;
     /// Null for an abstract type. The caller owns the result: a smart pointer here would be compiled for every type.
@@ -68,10 +69,9 @@ struct ObjectType {
     Object* (*copy)(const Object&) = nullptr;
 
     bool handles(Event event) const { return events >> static_cast<int>(event) & 1; }
+    /// Asked of every object near a test of a place, so it walks no chain of parents.
     bool is_a(TypeId ancestor) const {
-        TypeId type = this;
-        while (type && type != ancestor) type = type->parent;
-        return type != nullptr;
+        return ancestor && ancestor->index <= index && index <= ancestor->last_descendant;
     }
 };
 

@@ -6,7 +6,6 @@ namespace acornaut {
 namespace {
 
 constexpr std::size_t most_particles = 4000;
-constexpr int wiggle_period = 16;
 
 float draw_from(Spread spread, Random& random) { return static_cast<float>(random.real(spread.low, spread.high)); }
 
@@ -48,17 +47,26 @@ void ParticleLayer::emit(const ParticleLook& look, const Region& region, double 
             .points_ahead = look.points_ahead,
             .additive = look.additive,
             .any_turn = look.angle.high - look.angle.low >= 360 && look.spin == 0 && !look.points_ahead,
+            .wiggle_turns = look.wiggle.direction != 0 ? wiggle_turns_for(look.wiggle.direction) : std::uint16_t{0},
             .brood = look.brood,
         });
     }
 }
 
 /// From -1 to 1 and back.
-double ParticleLayer::Particle::swing() const {
-    return std::abs((age + phase) % wiggle_period * 4.0 / wiggle_period - 2) - 1;
+double ParticleLayer::swing_at(int stage) { return std::abs(stage * 4.0 / wiggle_period - 2) - 1; }
+
+std::uint16_t ParticleLayer::wiggle_turns_for(float direction) {
+    const auto known = std::ranges::find(wiggle_turns_, direction, &WiggleTurns::direction);
+    if (known == wiggle_turns_.end()) {
+        WiggleTurns& added = wiggle_turns_.emplace_back(direction);
+        for (int stage = 0; stage < wiggle_period; ++stage) added.turns[stage] = Turn(direction * swing_at(stage));
+        return static_cast<std::uint16_t>(wiggle_turns_.size() - 1);
+    }
+    return static_cast<std::uint16_t>(known - wiggle_turns_.begin());
 }
 
-void ParticleLayer::Particle::advance() {
+void ParticleLayer::Particle::advance(std::span<const WiggleTurns> wiggles) {
     const auto lengthened = [](Point vector, double by) {
         const double length = distance_between({}, vector);
         return length > 0 ? vector * (std::max(0., length + by) / length) : vector;
@@ -73,12 +81,12 @@ void ParticleLayer::Particle::advance() {
 
     Point move = step;
     if (wiggle.speed != 0) move = lengthened(move, wiggle.speed * swing());
-    if (wiggle.direction != 0) move = rotated(move, wiggle.direction * swing());
+    if (wiggle.direction != 0) move = wiggles[wiggle_turns].turns[stage()].of(move);
     at = at + move;
 }
 
 void ParticleLayer::advance() {
-    for (Particle& particle : particles_) particle.advance();
+    for (Particle& particle : particles_) particle.advance(wiggle_turns_);
     std::erase_if(particles_,
                   [](const Particle& one) { return one.age >= one.life || (one.size <= 0 && one.growth < 0); });
 }

@@ -4,6 +4,8 @@
 // free, and a stream is simply an object that emits a little in every step.
 #pragma once
 
+#include <array>
+#include <span>
 #include <vector>
 
 #include "platform/assets.h"
@@ -114,6 +116,14 @@ public:
     void draw(const Painter& painter) const;
 
 private:
+    static constexpr int wiggle_period = 16;
+    /// The turns of a wiggle at each stage of its swing. Its particles share them, and a sine costs more than all the
+    /// rest of a step.
+    struct WiggleTurns {
+        float direction;
+        std::array<Turn, wiggle_period> turns;
+    };
+
     struct Particle {
         SpriteId sprite;
         Point at, step, pull;
@@ -123,14 +133,20 @@ private:
         Hues colour;
         std::int16_t age, life, frame, phase;
         bool points_ahead, additive;
-        bool any_turn;  ///< Turned at random at birth and never after.
+        bool any_turn;               ///< Turned at random at birth and never after.
+        std::uint16_t wiggle_turns;  ///< Its wiggle's in the layer's list, if it wiggles in direction.
         std::uint32_t brood;
 
-        void advance();
-        double swing() const;
+        void advance(std::span<const WiggleTurns> wiggles);
+        int stage() const { return (age + phase) % wiggle_period; }
+        double swing() const { return swing_at(stage()); }
     };
 
+    static double swing_at(int stage);
+    std::uint16_t wiggle_turns_for(float direction);
+
     std::vector<Particle> particles_;
+    std::vector<WiggleTurns> wiggle_turns_;
 };
 
 }  // namespace acornaut

@@ -28,7 +28,9 @@ void PlaceGrid::file(Object& object) {
     object.filed_ = cells;
     each_bucket(cells, [&](Bucket& bucket) {
         // Two of its cells can share a bucket.
-        if (std::ranges::find(bucket, &object, &Filed::object) == bucket.end()) bucket.push_back({&object, cells});
+        if (std::ranges::find(bucket, &object, &Filed::object) == bucket.end()) {
+            bucket.push_back({&object, object.type(), cells});
+        }
     });
 }
 

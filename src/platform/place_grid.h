@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/geometry.h"
+#include "platform/object_type.h"
 
 namespace acornaut {
 
@@ -20,23 +21,28 @@ struct GridCells {
 
 class PlaceGrid {
 public:
-    /// Files the object under the cells that its box covers now, unless it is filed there already.
+    /// Files the object under the cells that its box covers now, unless it is filed there already. An object that
+    /// changes its type is filed again.
     void file(Object& object);
     void unfile(Object& object);
     void clear();
 
-    /// Calls `action` for each object filed under a cell that the box covers, perhaps more than once; the caller tests
-    /// the shapes. False, without a call, when that would mean looking at `most` or more, or the box covers too many
-    /// cells: then looking at each of those asked for is as quick.
-    bool visit_near(const Box& box, std::size_t most, auto action) const {
-        const GridCells cells = cells_of(box);
+    /// Calls `action` for each object of the type filed under a cell that the box covers, perhaps more than once; the
+    /// caller tests the shapes. False, without a call, when that would mean looking at `most` or more, or the box
+    /// covers too many cells: then looking at each of those asked for is as quick.
+    bool visit_near(const Box& box, TypeId type, std::size_t most, auto action) const {
+        return visit_cells(cells_of(box), type, most, action);
+    }
+    /// The same for those whose cells meet these, as those that an object is filed under.
+    bool visit_cells(const GridCells& cells, TypeId type, std::size_t most, auto action) const {
         if (spans_too_many(cells)) return false;
         std::size_t filed = wide_.size();
         each_cell(cells, [&](std::size_t bucket) { filed += buckets_[bucket].size(); });
         if (filed >= most) return false;
-        // A bucket also holds those of far cells that share it; their own cells tell them apart unseen.
+        // A bucket also holds those of far cells that share it, and of other types; what is filed with them tells them
+        // apart without a look at the objects themselves.
         const auto visit = [&](const Filed& filed) {
-            if (cells_meet(filed.cells, cells)) action(filed.object);
+            if (cells_meet(filed.cells, cells) && filed.type->is_a(type)) action(filed.object);
         };
         std::ranges::for_each(wide_, visit);
         each_cell(cells, [&](std::size_t bucket) { std::ranges::for_each(buckets_[bucket], visit); });
@@ -48,11 +54,11 @@ public:
     }
 
 private:
-    static constexpr int cell_shift = 7;  ///< Cells of 128 pixels.
+    static constexpr int cell_shift = 6;  ///< Cells of 64 pixels.
     /// An object wider or taller than this many cells is looked at by every test instead.
-    static constexpr int most_cells = 6;
+    static constexpr int most_cells = 12;
     /// Cells share buckets by a hash of their place, so that a room of any size needs no plan of its own.
-    static constexpr int bucket_count = 1024;
+    static constexpr int bucket_count = 2048;
 
     static GridCells cells_of(const Box& box);
     static bool spans_too_many(const GridCells& cells) {
@@ -68,9 +74,10 @@ private:
             }
         }
     }
-    /// An object as a bucket holds it, with the cells that it is filed under.
+    /// An object as a bucket holds it, with its type and the cells that it is filed under.
     struct Filed {
         Object* object;
+        TypeId type;
         GridCells cells;
     };
     using Bucket = std::vector<Filed>;

@@ -58,9 +58,15 @@ Object& Population::replace(Object& object, TypeId type) {
 }
 
 void Population::retype(Object& object, TypeId type) {
-    if (object.awake()) leave_families(object);
+    if (!object.awake()) {
+        object.type_ = type;
+        return;
+    }
+    leave_families(object);
+    grid_.unfile(object);
     object.type_ = type;
-    if (object.awake()) join_families(object);
+    grid_.file(object);
+    join_families(object);
 }
 
 void Population::clear(bool spare_travellers) {
@@ -114,13 +120,16 @@ bool Population::looked_up_by_place(TypeId type) const { return members(type).si
 bool Population::near(TypeId type, const Box& box, std::vector<Object*>& found) const {
     file_the_young();
     const auto first = static_cast<std::ptrdiff_t>(found.size());
-    const bool looked_up = grid_.visit_near(box.grown(1), members(type).size(), [&](Object* object) {
-        if (object->type()->is_a(type)) found.push_back(object);
-    });
-    if (!looked_up) return false;
+    const bool looked_up =
+        grid_.visit_near(box.grown(1), type, members(type).size(), [&](Object* object) { found.push_back(object); });
+    if (looked_up) in_order_of_creation(found, first);
+    return looked_up;
+}
+
+/// What a grid found from `first` on, each once: an object may be filed under several cells that were looked at.
+void Population::in_order_of_creation(std::vector<Object*>& found, std::ptrdiff_t first) {
     std::ranges::sort(found.begin() + first, found.end(), {}, id_of);
     found.erase(std::unique(found.begin() + first, found.end()), found.end());
-    return true;
 }
 
 void Population::gather(TypeId type, const Box& box, std::vector<Object*>& found) const {
@@ -133,15 +142,21 @@ void Population::gather(TypeId type, const Box& box, std::vector<Object*>& found
 }
 
 void Population::gather_meeting(TypeId type, const Object& object, std::vector<Object*>& found) const {
-    const auto meets = [&](const Object* other) { return other != &object && may_meet(object, *other); };
-    if (!looked_up_by_place(type)) {
-        std::ranges::copy_if(members(type), std::back_inserter(found), meets);
-        return;
-    }
     const auto first = static_cast<std::ptrdiff_t>(found.size());
-    gather(type, object.box(), found);
-    found.erase(std::remove_if(found.begin() + first, found.end(), [&](const Object* other) { return !meets(other); }),
-                found.end());
+    // Those that it may meet are those filed under its own cells.
+    if (object.awake() && looked_up_by_place(type)) {
+        file_the_young();
+        const bool looked_up = grid_.visit_cells(object.filed_, type, members(type).size(), [&](Object* other) {
+            if (other != &object) found.push_back(other);
+        });
+        if (looked_up) {
+            in_order_of_creation(found, first);
+            check_found_near(type, object.shape(), {found.begin() + first, found.end()}, false, object.id());
+            return;
+        }
+    }
+    std::ranges::copy_if(members(type), std::back_inserter(found),
+                         [&](const Object* other) { return other != &object && may_meet(object, *other); });
 }
 
 /// In checked builds, that nothing has moved or changed its looks without the grid being told (see `moved`): what was
@@ -167,9 +182,8 @@ Object* Population::overlapping(TypeId type, const Shape& shape, ObjectId except
     if (looked_up_by_place(type)) {
         file_the_young();
         Object* oldest = nullptr;
-        const bool looked_up = grid_.visit_near(shape.box().grown(1), members(type).size(), [&](Object* object) {
-            if ((!oldest || object->id() < oldest->id()) && object->type()->is_a(type) && meets(object))
-                oldest = object;
+        const bool looked_up = grid_.visit_near(shape.box().grown(1), type, members(type).size(), [&](Object* object) {
+            if ((!oldest || object->id() < oldest->id()) && meets(object)) oldest = object;
         });
         if (looked_up) {
             check_found_near(type, shape, {&oldest, oldest ? 1u : 0u}, true, except);

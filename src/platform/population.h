@@ -102,6 +102,7 @@ private:
     /// Those awake of the type that may meet the box, each once, oldest first; false if looking at each of the type
     /// would be as quick.
     bool near(TypeId type, const Box& box, std::vector<Object*>& found) const;
+    static void in_order_of_creation(std::vector<Object*>& found, std::ptrdiff_t first);
     void check_found_near(TypeId type, const Shape& shape, std::span<Object* const> found, bool oldest,
                           ObjectId except) const;
     void admit(std::shared_ptr<Object> object);

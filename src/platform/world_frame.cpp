@@ -87,11 +87,13 @@ void World::run_animation() {
     visit([&](Object& object) {
         if (!all_placed) keep_place(object);
         if (object.frame_speed == 0) return;
-        if (object.advance_frame() && object.type()->handles(Event::animation_end)) {
+        const bool ends = object.advance_frame() && object.type()->handles(Event::animation_end);
+        if (ends) {
             if (!std::exchange(all_placed, true)) each_after(object, keep_place);
             object.on_animation_end();
         }
-        population_.moved(object);  // Its mask can change with the frame.
+        // Without a handler, only a mask that changes with the frame can have changed its place in the grid.
+        if (ends || object.mask_follows_frame()) population_.moved(object);
     });
 }
 

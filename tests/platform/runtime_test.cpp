@@ -32,6 +32,18 @@ const auto definition = define<Probe, Actor>("Probe")
                             .touches<platform>(&Probe::touch_platform)
                             .touches<turnblock>(&Probe::touch_marker);
 
+class Ghost;
+
+/// Can take a role.
+class Shade : public Actor {
+public:
+    void haunt() { take_role(type_of<Ghost>()); }
+};
+class Ghost : public RoleOf<Shade> {};
+
+const auto shade_definition = define<Shade, Actor>("Shade").mask(Sprite::block);
+const auto ghost_definition = define<Ghost, Shade>("Ghost");
+
 /// Its one-frame picture ends in every frame, and then it pushes another down.
 class Pusher : public Actor {
 public:
@@ -165,6 +177,28 @@ TEST(Runtime, ACrowdIsFoundWhereverItsMembersWentAndHoweverTheyWereChanged) {
     crowd[9]->move_to({-326, 100});
     EXPECT_EQ(asker.at_point<Probe>({-320, 108}), crowd[5]);
     EXPECT_EQ(asker.count<Probe>(), 42);
+}
+
+TEST(Runtime, ACrowdIsFoundByTheRoleItTookAndByTheMaskThatItsAnimationGrew) {
+    Play play;
+    Probe& asker = play.game.create<Probe>({0, 0});
+    std::vector<Shade*> crowd;
+    for (int i = 0; i < 20; ++i) crowd.push_back(&play.game.create<Shade>({2000.0 + 40 * i, 1000}));
+    for (int i = 0; i < 10; ++i) crowd[i]->haunt();
+    EXPECT_EQ(asker.at_point<Ghost>({2044, 1004}), crowd[1]);
+    EXPECT_EQ(asker.at_point<Ghost>({2444, 1004}), nullptr);
+    EXPECT_EQ(asker.at_point<Shade>({2444, 1004}), crowd[11]);
+
+    // Its tongue grows down into the next row of cells as the frames go by.
+    Shade& licker = *crowd[15];
+    licker.sprite = licker.mask = Sprite::Licker;
+    licker.hold_frame(4);
+    play.run(1);
+    licker.frame_speed = 1;
+    play.run(1);
+    const Box tongue{licker.box().left, 1030, licker.box().right, 1040};
+    ASSERT_GT(licker.box().bottom, tongue.top);
+    EXPECT_EQ(asker.in_box<Shade>(tongue), &licker);
 }
 
 TEST(Runtime, EveryTypeThatIsMentionedIsDefined) {

@@ -146,6 +146,7 @@ void play_the_gallery(Play& play) {
         const Hero& hero = play.hero();
         const Object* aim = play.game.nearest(type_of<Target>(), hero.position());
         if (!aim) break;
+        const Subject target(*aim);
         const double rise = hero.y - 4 - aim->y;
         const bool high = rise > 10;
         // Where an acorn thrown up at 60 degrees first reaches the target's height.
@@ -155,6 +156,8 @@ void play_the_gallery(Play& play) {
         KeySet keys;
         if (std::abs(stand - hero.x) > 6) keys = stand > hero.x ? Key::right : Key::left;
         play.run(3, keys);
+        aim = play.game.find(target);  // An acorn thrown before may have hit it meanwhile.
+        if (!aim) continue;
         const KeySet turn = aim->x > hero.x ? Key::right : Key::left;
         play.run(1, turn | Key::shift | (high ? KeySet(Key::up) : KeySet()));
         play.run(5, high ? KeySet(Key::up) : KeySet());  // the acorn leaves the hand four frames later
