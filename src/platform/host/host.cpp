@@ -44,7 +44,6 @@ void Host::run(World& world, Room first) {
     Pacer pacer(Clock::now());
     while (read_events() && !world.has_quit()) {
         const auto now = Clock::now();
-        if (mixer_) mixer_->update();
         step(world);
         if (pacer.count_step(now, world.frames_per_second) && !window_.minimised()) draw(world);
         std::this_thread::sleep_until(pacer.next_step());
