@@ -72,7 +72,7 @@ void Painter::text(std::string_view text, Point at, const TextStyle& style) cons
         top += pitch;
     }
     canvas_.text(style.font, glyphs, style.outlined,
-                 {.alpha = std::min(style.alpha, 1.) * opacity_, .scale = style.scale, .rotation = style.rotation});
+                 clamped({.alpha = style.alpha, .scale = style.scale, .rotation = style.rotation}));
 }
 
 }  // namespace acornaut
